@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Absolute, so that BUILD may be given either way and commands may run in other folders.
+B := $(abspath $(BUILD))
 
 .PHONY: all deps configure build run test test-asan soak pictures fuzz bench package screenshots clean
 
@@ -11,16 +13,17 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(B) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j$(JOBS)
+	@cmake --build $(B) -j$(JOBS)
 
+# The program runs in the folder the build put the bank in: build/bank.
 run: build
-	cd data && ../$(BUILD)/tamvikb
+	cd $(B)/bank && $(B)/tamvikb
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(B) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The whole suite again, built with AddressSanitizer, UBSan and LeakSanitizer. Leaks that
 # belong to system libraries (fonts, glib, Qt's one-time caches) are listed in tests/lsan.supp.
@@ -34,41 +37,44 @@ test-asan:
 # 300 whole rounds over the real screens on the bundled bank; not part of make test.
 SOAK_ROUNDS ?= 300
 soak: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target tamvik_soak
-	cd data && QT_QPA_PLATFORM=offscreen ../$(BUILD)/soak/tamvik_soak $(SOAK_ROUNDS)
+	@cmake --build $(B) -j$(JOBS) --target tamvik_soak
+	cd $(B)/bank && QT_QPA_PLATFORM=offscreen $(B)/soak/tamvik_soak $(SOAK_ROUNDS)
 
 # Benchmarks: each figure beside its floor, measured in the same run.
 # Then start-up and resident memory under Xvfb against a minimal Qt window (bench/start.sh).
+bench: CMAKE_FLAGS += -DTAMVIK_BENCH=ON
 bench: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target tamvik_bench tamvikb tamvik_minimal tamvik_obserwator
-	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tamvik_bench
-	bench/start.sh $(BUILD)
+	@cmake --build $(B) -j$(JOBS) --target tamvik_bench tamvikb tamvik_minimal tamvik_obserwator
+	QT_QPA_PLATFORM=offscreen $(B)/bench/tamvik_bench
+	bench/start.sh $(B)
 
 # Fuzzes the question file readers for FUZZ_SECONDS (clang's libFuzzer).
+# The bundled bank the build made joins the seeds of the corpus.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: build
 	@cmake -S . -B build-fuzz -DTAMVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j$(JOBS)
 	@mkdir -p build-fuzz/corpus
 	@cp -n fuzz/seeds/* build-fuzz/corpus/
-	@if [ -f data/pytania.rec ]; then cp -n data/pytania.rec build-fuzz/corpus/bundled.rec; fi
-	@if [ -f data/erklaerungen.txt ]; then cp -n data/erklaerungen.txt build-fuzz/corpus/bundled-erklaerungen.txt; fi
+	@cp -n $(B)/bank/pytania.rec build-fuzz/corpus/bundled.rec
+	@cp -n $(B)/bank/erklaerungen.txt build-fuzz/corpus/bundled-erklaerungen.txt
 	build-fuzz/fuzz/fuzz_bank -max_total_time=$(FUZZ_SECONDS) -max_len=600000 -timeout=120 -rss_limit_mb=4096 -print_final_stats=1 $(CURDIR)/build-fuzz/corpus
 
 # Draws the bank's pictures again from the Szene: lines of data/fragen.
+pictures: CMAKE_FLAGS += -DTAMVIK_PICTURES=ON
 pictures: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target tamvik-rysunki
-	$(BUILD)/tools/rysunki/tamvik-rysunki data/fragen data/Rysunki
+	@cmake --build $(B) -j$(JOBS) --target tamvik-rysunki
+	$(B)/tools/rysunki/tamvik-rysunki data/fragen data/Rysunki
 
 # A Debian package of the program, the bank tool and the bundled bank, in $(BUILD).
 package: build
-	cd $(BUILD) && cpack -G DEB
+	cd $(B) && cpack -G DEB
 
 # The pictures of the five screens and the explanation window in docs/screenshots, taken
 # from the real windows.
 screenshots: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target tamvik-zrzuty bank
-	cd data && QT_QPA_PLATFORM=offscreen ../$(BUILD)/tamvik-zrzuty ../docs/screenshots
+	@cmake --build $(B) -j$(JOBS) --target tamvik-zrzuty bank
+	cd $(B)/bank && QT_QPA_PLATFORM=offscreen $(B)/tamvik-zrzuty $(CURDIR)/docs/screenshots
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -8,16 +8,16 @@
 #include "Pomiar.h"
 #include "support/Ekrany.h"
 
-#include "app/Drukarka.h"
-#include "app/Platforma.h"
+#include "ui/Drukarka.h"
+#include "ui/Platforma.h"
 #include "app/Przekazanie.h"
-#include "app/frmStart.h"
+#include "screens/menu/frmStart.h"
 #include "exam/Losowanie.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -2,14 +2,13 @@
 # Start-up against the least a Qt Widgets program does: both are started on a private
 # Xvfb display, alternately, and watched from outside (tamvik_obserwator) from exec until
 # their first window is mapped; their peak resident memory (VmHWM) is read at that moment,
-# then they are killed. The program runs on the bundled bank, with data/ as its working
-# directory. Prints the medians and their ratios.
+# then they are killed. The program runs on the bundled bank, with the build's bank/ folder as
+# its working directory. Prints the medians and their ratios.
 #
 #   bench/start.sh [BUILD_DIR]      RUNS=N sets the number of runs of each (default 11)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-ROOT=$PWD
 BUILD=$(cd "${1:-build}" && pwd)
 RUNS=${RUNS:-11}
 OBSERWATOR=$BUILD/bench/tamvik_obserwator
@@ -56,7 +55,7 @@ zmierz() {
   echo "start.sh: $* failed three times" >&2
   exit 1
 }
-uruchom_program() { zmierz "$tymczasowy/program" sh -c 'cd "$1/data" && exec "$2" "$3"' - "$ROOT" "$OBSERWATOR" "$PROGRAM"; }
+uruchom_program() { zmierz "$tymczasowy/program" sh -c 'cd "$1/bank" && exec "$2" "$3"' - "$BUILD" "$OBSERWATOR" "$PROGRAM"; }
 uruchom_minimalny() { zmierz "$tymczasowy/minimalny" "$OBSERWATOR" "$MINIMAL"; }
 
 # One untimed start of each, so that neither pays alone for a cold page cache.

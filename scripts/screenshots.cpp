@@ -4,10 +4,10 @@
 // verdict.
 // Usage: tamvik-zrzuty OUTPUT_DIR (run in the folder that holds pytania.rec and Rysunki/).
 #include "app/Aplikacja.h"
-#include "app/Platforma.h"
+#include "ui/Platforma.h"
 #include "app/Przekazanie.h"
-#include "app/Ekran.h"
-#include "app/frmErklarung.h"
+#include "ui/Ekran.h"
+#include "ui/frmErklarung.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,12 +8,12 @@
 // a tick and Prüfe, Ende + JA, back on the menu.
 #include "app/Aplikacja.h"
 #include "app/Przekazanie.h"
-#include "app/frmStart.h"
+#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

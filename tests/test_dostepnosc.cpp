@@ -6,8 +6,8 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/frmErklarung.h"
-#include "screens/test/frmTest.h"
+#include "ui/frmErklarung.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -6,7 +6,7 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
+#include "ui/Wyglad.h"
 #include "exam/Stan.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"

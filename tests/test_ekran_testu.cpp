@@ -4,10 +4,10 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
+#include "ui/Wyglad.h"
 #include "exam/Stan.h"
 #include "screens/results/frmWyniki.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QDir>
 #include <QImage>

@@ -6,8 +6,8 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmErklarung.h"
+#include "ui/Wyglad.h"
+#include "ui/frmErklarung.h"
 #include "bank/Objasnienia.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"

@@ -7,7 +7,7 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/frmErklarung.h"
+#include "ui/frmErklarung.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmStart.h"
+#include "ui/Wyglad.h"
+#include "screens/menu/frmStart.h"
 #include "screens/learning/frmNauka.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QApplication>
 #include <QPointer>

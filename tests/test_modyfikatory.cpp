@@ -4,7 +4,7 @@
 // no button may be pressed and the screen stays as it was.
 #include "support/NaBanku.h"
 
-#include "app/Ekran.h"
+#include "ui/Ekran.h"
 #include "app/Przekazanie.h"
 #include "exam/Stan.h"
 

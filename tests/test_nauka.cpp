@@ -5,8 +5,8 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmStart.h"
+#include "ui/Wyglad.h"
+#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
 
@@ -613,7 +613,7 @@ TEST_F(Nauka, Leaving_andChoosingLehreAgain_startsAtRecordOne)
 
 TEST_F(Nauka, Walk_bundledBankFromTheMenu_withItsPicturesAndVerdicts)
 {
-    // The bank delivered beside the program, which the build makes in data/.
+    // The bank the build made from data/fragen, in the folder the program runs in.
     const QString dane = QStringLiteral(TAMVIK_DANE);
     ASSERT_TRUE(QFileInfo::exists(dane + QStringLiteral("/pytania.rec")));
     const QString poprzedni = QDir::currentPath();

@@ -6,13 +6,13 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmStart.h"
+#include "ui/Wyglad.h"
+#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmStart.h"
+#include "ui/Wyglad.h"
+#include "screens/menu/frmStart.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/results/frmWyniki.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QPointer>
 #include <QTest>

@@ -3,13 +3,13 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmStart.h"
+#include "ui/Wyglad.h"
+#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QPointer>
 #include <QScreen>

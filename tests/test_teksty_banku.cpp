@@ -3,11 +3,11 @@
 #include "support/Bank.h"
 #include "support/Ekrany.h"
 
-#include "app/WidokPytania.h"
+#include "ui/WidokPytania.h"
 #include "bank/Pytanie.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/test/frmTest.h"
+#include "screens/mock_exam/frmTest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +62,7 @@ protected:
     {
         const QString dane = QStringLiteral(TAMVIK_DANE);
         ASSERT_TRUE(QFileInfo::exists(dane + QStringLiteral("/pytania.rec")))
-            << "the build makes data/pytania.rec";
+            << "the build makes bank/pytania.rec";
         poprzedni = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dane));
     }

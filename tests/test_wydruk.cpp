@@ -3,9 +3,9 @@
 #include "support/Ekrany.h"
 #include "support/PlatformaTestowa.h"
 
-#include "app/Drukarka.h"
+#include "ui/Drukarka.h"
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
+#include "ui/Wyglad.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 #include "screens/results/Wydruk.h"

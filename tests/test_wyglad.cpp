@@ -2,7 +2,7 @@
 // confirmation panel and the rule by which keys press buttons.
 #include "support/PlatformaTestowa.h"
 
-#include "app/Wyglad.h"
+#include "ui/Wyglad.h"
 
 #include <QFontInfo>
 #include <QImage>

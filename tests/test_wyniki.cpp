@@ -5,8 +5,8 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
-#include "app/frmStart.h"
+#include "ui/Wyglad.h"
+#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"

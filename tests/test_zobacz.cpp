@@ -5,12 +5,12 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "app/Wyglad.h"
+#include "ui/Wyglad.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "app/frmStart.h"
+#include "screens/menu/frmStart.h"
 
 #include <functional>
 

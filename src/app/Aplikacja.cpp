@@ -1,8 +1,9 @@
 #include "Aplikacja.h"
 
-#include "Ekran.h"
-#include "Platforma.h"
+#include "Przekazanie.h"
 #include "exam/Losowanie.h"
+#include "ui/Ekran.h"
+#include "ui/Platforma.h"
 
 #include <QKeyEvent>
 
@@ -11,6 +12,7 @@ Aplikacja::Aplikacja(int &argc, char **argv)
 {
     setApplicationName(TYTUL_PROGRAMU);
     Ustaw_zegar([] { return std::uint64_t(platforma().Zegar()); });
+    Ustaw_przekazanie(&Przekaz);
 }
 
 bool Aplikacja::notify(QObject *odbiorca, QEvent *zdarzenie)

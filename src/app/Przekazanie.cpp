@@ -1,14 +1,13 @@
 #include "Przekazanie.h"
 
-#include "Dostepnosc.h"
-#include "Ekran.h"
-#include "Platforma.h"
-#include "Wyglad.h"
-#include "app/frmStart.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
+#include "screens/mock_exam/frmTest.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/test/frmTest.h"
+#include "ui/Dostepnosc.h"
+#include "ui/Platforma.h"
+#include "ui/Wyglad.h"
 
 #include <QTimer>
 
@@ -58,11 +57,4 @@ bool Przekaz(Cel cel, QWidget *biezacy)
 bool Start_programu()
 {
     return Przekaz(Cel::Test, nullptr);
-}
-
-void Blad_odczytu(QWidget *biezacy, const Blad &blad, std::optional<Cel> dokad)
-{
-    platforma().MsgBox(biezacy, QString::fromStdString(Opis_bledu(blad)));
-    if (dokad)
-        Przekaz(*dokad, biezacy);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Blad.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,25 +39,6 @@ struct Pytanie {
 // The record read last, shared by every screen.
 extern Pytanie Pyt;
 
-// What went wrong with the question file, and at which record.
-enum class Usterka {
-    Brak,
-    BrakPliku,      // missing or cannot be opened
-    BladOdczytu,    // opened, but reading failed
-    ZaKrotki,       // the file ends before the record asked for
-    PozaZakresem,   // a record number outside 1..490 was asked for
-    ZlyNumer,       // Nr of record n is not n
-    ZlaGrupa,       // Grupa falls, jumps by more than 1 or exceeds 18
-    ZaMaloZakresow, // fewer than 18 ranges within the 490 records
-};
-
-struct Blad {
-    Usterka usterka = Usterka::Brak;
-    int rekord = 0;
-
-    explicit operator bool() const { return usterka != Usterka::Brak; }
-};
-
 // Decodes one record of exactly DLUGOSC_REKORDU bytes.
 Pytanie Dekoduj_rekord(const unsigned char *bajty);
 
@@ -67,6 +50,3 @@ bool Koduj_rekord(const Pytanie &pytanie, unsigned char *bajty);
 // Reads record n of pytania.rec in the working directory into Pyt. The file is opened
 // and closed on every call. On failure Pyt keeps the record it held before.
 Blad Czytaj_pytanie(int n);
-
-// The message for the user, in German, naming the file and what is wrong with it.
-std::string Opis_bledu(const Blad &blad);

@@ -1,6 +1,6 @@
 #include "PlatformaTestowa.h"
 
-#include "app/Drukarka.h"
+#include "ui/Drukarka.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Platforma.h"
+#include "ui/Platforma.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "frmNauka.h"
 
-#include "app/Platforma.h"
-#include "app/Przekazanie.h"
-#include "app/WidokPytania.h"
-#include "app/frmErklarung.h"
+#include "bank/Pytanie.h"
+#include "ui/Platforma.h"
+#include "ui/WidokPytania.h"
+#include "ui/frmErklarung.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 
@@ -285,7 +285,7 @@ void frmNauka::cmdNie_Click()
 
 void frmNauka::cmdTak_Click()
 {
-    Przekaz(Cel::Start, this);
+    Przejdz(Cel::Start);
 }
 
 void frmNauka::Ustaw_dostepnosc(bool dostepne)
@@ -340,7 +340,7 @@ void frmNauka::Pokaz_rysunek()
 void frmNauka::Wczytaj_i_pokaz()
 {
     if (const Blad blad = Wczytaj_pytanie()) {
-        Blad_odczytu(this, blad, Cel::Start);
+        Blad_odczytu(blad, Cel::Start);
         return;
     }
     Pokaz_rysunek();

@@ -1,8 +1,8 @@
 #include "Wydruk.h"
 
 #include "Producent.h"
-#include "app/Drukarka.h"
-#include "app/Platforma.h"
+#include "ui/Drukarka.h"
+#include "ui/Platforma.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Drukarka.h"
+#include "ui/Drukarka.h"
 
 #include <QString>
 

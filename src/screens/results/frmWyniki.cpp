@@ -2,8 +2,7 @@
 
 #include "Producent.h"
 #include "Wydruk.h"
-#include "app/Platforma.h"
-#include "app/Przekazanie.h"
+#include "ui/Platforma.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 
@@ -389,12 +388,12 @@ void frmWyniki::Obsluz_blad(int kod)
 
 void frmWyniki::cmdObejrzyj_Click()
 {
-    Przekaz(Cel::Zobacz, this);
+    Przejdz(Cel::Zobacz);
 }
 
 void frmWyniki::cmdMenu_Click()
 {
-    Przekaz(Cel::Start, this);
+    Przejdz(Cel::Start);
 }
 
 void frmWyniki::lblHttp_Click()

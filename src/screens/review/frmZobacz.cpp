@@ -1,8 +1,8 @@
 #include "frmZobacz.h"
 
-#include "app/Przekazanie.h"
-#include "app/frmErklarung.h"
-#include "app/WidokPytania.h"
+#include "bank/Pytanie.h"
+#include "ui/WidokPytania.h"
+#include "ui/frmErklarung.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 
@@ -127,7 +127,7 @@ void frmZobacz::cmdPrev_Click()
 
 void frmZobacz::cmdKoniec_Click()
 {
-    Przekaz(Cel::Wyniki, this);
+    Przejdz(Cel::Wyniki);
 }
 
 void frmZobacz::Pokaz_objasnienie()
@@ -141,7 +141,7 @@ bool frmZobacz::Pokaz_biezace()
     frmErklarung::Zamknij(this);
     if (const Blad blad = Czytaj_pytanie(Wylosowane[NrPyt])) {
         // The results need no file: the certificate can still be printed from there.
-        Blad_odczytu(this, blad, Cel::Wyniki);
+        Blad_odczytu(blad, Cel::Wyniki);
         return false;
     }
     Pokaz_teksty(lblPytanie, wiersze);

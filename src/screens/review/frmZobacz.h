@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Ekran.h"
-#include "app/Wyglad.h"
+#include "ui/Ekran.h"
+#include "ui/Wyglad.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 #include "frmStart.h"
 
-#include "Platforma.h"
-#include "Przekazanie.h"
+#include "ui/Platforma.h"
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -74,12 +73,12 @@ void frmStart::Form_KeyPress(QKeyEvent *zdarzenie)
 
 void frmStart::cmdTest_Click()
 {
-    Przekaz(Cel::Test, this);
+    Przejdz(Cel::Test);
 }
 
 void frmStart::cmdNauka_Click()
 {
-    Przekaz(Cel::Nauka, this);
+    Przejdz(Cel::Nauka);
 }
 
 void frmStart::cmdKoniec_Click()

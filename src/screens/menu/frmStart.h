@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Ekran.h"
-#include "app/Wyglad.h"
+#include "ui/Ekran.h"
+#include "ui/Wyglad.h"
 
 // The menu: a new test, the learning screen, or the end of the program after the exit
 // confirmation.

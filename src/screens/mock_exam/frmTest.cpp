@@ -1,8 +1,8 @@
 #include "frmTest.h"
 
-#include "app/Platforma.h"
-#include "app/Przekazanie.h"
-#include "app/WidokPytania.h"
+#include "bank/Pytanie.h"
+#include "ui/Platforma.h"
+#include "ui/WidokPytania.h"
 #include "exam/Losowanie.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
@@ -233,7 +233,7 @@ void frmTest::Przejdz_do_pytania(int pozycja)
     // on at the question it showed, with its answers and its clock; Ende and the time-up
     // still reach the results, which read no file.
     if (const Blad blad = Czytaj_pytanie(Wylosowane[pozycja])) {
-        Blad_odczytu(this, blad, std::nullopt);
+        Blad_odczytu(blad, std::nullopt);
         return;
     }
     NrPyt = std::int16_t(pozycja);
@@ -312,10 +312,10 @@ void frmTest::cmdNie_Click()
 
 void frmTest::cmdTak_Click()
 {
-    Przekaz(Cel::Wyniki, this);
+    Przejdz(Cel::Wyniki);
 }
 
 void frmTest::cmdOK_Click()
 {
-    Przekaz(Cel::Wyniki, this);
+    Przejdz(Cel::Wyniki);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "bank/Blad.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QKeyEvent;
+
+// The screens of the program, as the hand-over knows them.
+enum class Cel { Test, Wyniki, Zobacz, Start, Nauka };
+
+// The hand-over of the program's top layer, which creates the next screen; the screens
+// reach it through Ekran::Przejdz, so that no screen knows the others.
+using Przekazanie = bool (*)(Cel cel, QWidget *biezacy);
+void Ustaw_przekazanie(Przekazanie przekazanie);
+
+// A screen window. The hand-over creates it in its initial layout, runs Form_Load and
+// shows it; every key press reaches Form_KeyPress before the window's controls.
+class Ekran : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Ekran(QWidget *rodzic = nullptr);
+
+    // Builds the whole display. A question file that cannot be read is returned, and
+    // the hand-over then keeps the current screen.
+    virtual Blad Form_Load() = 0;
+    // Maps plain keys to buttons (the application holds back letters with Ctrl, Alt or
+    // Meta); the key still goes on to the focused control afterwards.
+    virtual void Form_KeyPress(QKeyEvent *zdarzenie) = 0;
+
+protected:
+    // Hands over from this screen to `cel`; false when the next screen could not be built
+    // (the user was told why) and this one stays.
+    bool Przejdz(Cel cel);
+    // A record could not be read while the screen was running: the message, then hands
+    // over to `dokad`, or stays on this screen when there is no `dokad`.
+    void Blad_odczytu(const Blad &blad, std::optional<Cel> dokad);
+};
