@@ -152,10 +152,10 @@ private:
 class PlatformaPomiaru final : public Platforma
 {
 public:
-    void Beep() override {}
-    void MsgBox(QWidget *, const QString &tekst) override { qWarning("message: %s", qPrintable(tekst)); }
-    void ShellOpen(const QString &) override {}
-    std::unique_ptr<Drukarka> Printer() override
+    void Sygnal() override {}
+    void Komunikat(QWidget *, const QString &tekst) override { qWarning("message: %s", qPrintable(tekst)); }
+    void Otworz_adres(const QString &) override {}
+    std::unique_ptr<Drukarka> Drukarka_domyslna() override
     {
         if (zapis)
             return std::make_unique<DrukarkaZapisujaca>(*zapis);

@@ -25,12 +25,12 @@ namespace {
 class PlatformaZrzutow final : public Platforma
 {
 public:
-    void Beep() override {}
-    void MsgBox(QWidget *, const QString &tekst) override
+    void Sygnal() override {}
+    void Komunikat(QWidget *, const QString &tekst) override
     {
         std::fprintf(stderr, "tamvik-zrzuty: %s\n", qPrintable(tekst));
     }
-    void ShellOpen(const QString &) override {}
+    void Otworz_adres(const QString &) override {}
     QDate Dzisiaj() override { return {2026, 3, 7}; }
     quint64 Zegar() override { return 20260307; }
 };

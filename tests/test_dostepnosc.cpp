@@ -1,9 +1,7 @@
 // What a screen reader finds on each screen: a name for every control that works, and the
 // current text of every label that carries the question, the answers, the clock, the
 // verdicts and the counts.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
 #include "ui/frmErklarung.h"
@@ -19,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -30,6 +29,11 @@ struct Przypadek {
     std::function<QWidget *(QWidget *test)> otworz;
     std::vector<const char *> tresci; // labels whose text must reach a screen reader
 };
+
+void PrintTo(const Przypadek &p, std::ostream *o)
+{
+    *o << p.przypadek;
+}
 
 QWidget *Jedyne()
 {
@@ -127,22 +131,19 @@ QString Tekst_dla_czytnika(QWidget *w)
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-class Dostepnosc : public testing::TestWithParam<Przypadek>
+class Dostepnosc : public Test_na_banku, public testing::WithParamInterface<Przypadek>
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
-        katalog.zapiszPytania(Bank::Regularny());
+        Test_na_banku::SetUp();
         katalog.zapiszObjasnienia(Bank::Objasnienia_regularne());
         ASSERT_TRUE(Start_programu());
         okno = GetParam().otworz(Jedyne());
         ASSERT_NE(okno, nullptr);
         ASSERT_STREQ(okno->metaObject()->className(), GetParam().klasa);
     }
-    void TearDown() override { Zamknij_wszystkie(); }
 
-    KatalogRoboczy katalog;
     QWidget *okno = nullptr;
 };
 
@@ -170,20 +171,17 @@ INSTANTIATE_TEST_SUITE_P(Ekrany, Dostepnosc, testing::ValuesIn(EKRANY),
                              return std::string(info.param.przypadek);
                          });
 
-class DostepnoscTestu : public testing::Test
+class DostepnoscTestu : public Test_na_banku
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
-        katalog.zapiszPytania(Bank::Regularny());
+        Test_na_banku::SetUp();
         ASSERT_TRUE(Start_programu());
         test = Biezacy<frmTest>();
         ASSERT_NE(test, nullptr);
     }
-    void TearDown() override { Zamknij_wszystkie(); }
 
-    KatalogRoboczy katalog;
     frmTest *test = nullptr;
 };
 

@@ -312,6 +312,7 @@ protected:
     {
         PlatformaTestowa::Ta().Wyczysc();
         PlatformaTestowa::Ta().prawdziwaDrukarka = true;
+        Zeruj_stan();
         for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
             Wylosowane[i] = std::int16_t(27 * (i - 1) + 1);
             for (int a = 0; a < 3; ++a)

@@ -1,7 +1,5 @@
 // The test screen, driven as the candidate drives it: keys, clicks and clock ticks.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
 #include "ui/Wyglad.h"
@@ -53,20 +51,16 @@ bool Blisko(const QColor &a, const QColor &b)
         && std::abs(a.blue() - b.blue()) < 40;
 }
 
-class Ekran_testu : public testing::Test
+class Ekran_testu : public Test_na_banku
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
-        katalog.zapiszPytania(rekordy());
+        Test_na_banku::SetUp();
         ASSERT_TRUE(Przekaz(Cel::Test, nullptr));
         okno = Biezacy<frmTest>();
         ASSERT_NE(okno, nullptr);
     }
-    void TearDown() override { Zamknij_wszystkie(); }
-
-    virtual std::vector<Pytanie> rekordy() { return Bank::Regularny(); }
 
     Przycisk *przycisk(const QString &nazwa) const { return Kontrolka<Przycisk>(okno, nazwa); }
     Etykieta *etykieta(const QString &nazwa) const { return Kontrolka<Etykieta>(okno, nazwa); }
@@ -112,7 +106,6 @@ protected:
         return true;
     }
 
-    KatalogRoboczy katalog;
     frmTest *okno = nullptr;
 };
 
@@ -909,12 +902,8 @@ TEST_F(Rysunki_testu, NamesThatLeaveThePictureFolderAreNeverOpened)
 
 // --- a bank that cannot be read at launch
 
-class Start_z_zlym_bankiem : public testing::Test
+class Start_z_zlym_bankiem : public Test_ekranow
 {
-protected:
-    void SetUp() override { PlatformaTestowa::Ta().Wyczysc(); }
-    void TearDown() override { Zamknij_wszystkie(); }
-    KatalogRoboczy katalog;
 };
 
 TEST_F(Start_z_zlym_bankiem, LaunchReportsTheFileAndLeavesNoWindow)

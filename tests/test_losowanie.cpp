@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <numeric>
 #include <set>
@@ -97,6 +99,11 @@ struct ZlyPlik {
     Usterka usterka;
     int rekord;
 };
+
+void PrintTo(const ZlyPlik &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 class Zepsuty_plik : public testing::TestWithParam<ZlyPlik>
 {

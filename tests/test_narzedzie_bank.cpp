@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 
 namespace {
 
@@ -213,6 +214,11 @@ struct ZleZrodlo {
     std::string (*psuj)(std::string);
     const char *komunikat;
 };
+
+void PrintTo(const ZleZrodlo &z, std::ostream *o)
+{
+    *o << z.nazwa;
+}
 
 class Zle_zrodlo : public testing::TestWithParam<ZleZrodlo>
 {

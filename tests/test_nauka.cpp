@@ -1,8 +1,6 @@
 // The learning screen on its real window: records in order and by number, the number box
 // that cannot be typed into, ticks and verdicts, keys, the end confirmation, a bad bank.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
 #include "ui/Wyglad.h"
@@ -19,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include <string>
 #include <vector>
@@ -39,19 +39,18 @@ QString Zle(const QString &litery)
 // The resting place of the empty verdict label: 135 x 360 twips at 3540,3960.
 const QRect PUSTY_WYNIK(236, 264, 9, 24);
 
-class Nauka : public testing::Test
+class Nauka : public Test_ekranow
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
+        Test_ekranow::SetUp();
         rekordy = Bank::Regularny();
         // Record 1 has two correct answers, A and C.
         rekordy[0].PoprA = -1;
         rekordy[0].PoprB = 0;
         rekordy[0].PoprC = -1;
     }
-    void TearDown() override { Zamknij_wszystkie(); }
 
     void Otworz()
     {
@@ -112,7 +111,6 @@ protected:
         Usun_zamkniete();
     }
 
-    KatalogRoboczy katalog;
     std::vector<Pytanie> rekordy;
     frmNauka *okno = nullptr;
 };
@@ -215,6 +213,11 @@ struct Koniec {
     const char *przycisk; // the button that is out of use there
     const char *drugi;
 };
+
+void PrintTo(const Koniec &k, std::ostream *o)
+{
+    *o << "record " << k.rekord << ", " << k.przycisk << " out of use";
+}
 
 class Nauka_koniec : public Nauka, public testing::WithParamInterface<Koniec>
 {
@@ -373,6 +376,14 @@ struct Werdykt {
     QString tekst;
     bool dobry;
 };
+
+void PrintTo(const Werdykt &w, std::ostream *o)
+{
+    *o << "record " << w.rekord << ", ticked";
+    for (const int a : w.zaznaczone)
+        *o << ' ' << char('A' + a);
+    *o << (w.dobry ? ": right" : ": wrong");
+}
 
 class Nauka_werdykt : public Nauka, public testing::WithParamInterface<Werdykt>
 {
@@ -539,6 +550,11 @@ struct KlawiszPanelu {
     bool doMenu; // JA; otherwise NEIN
 };
 
+void PrintTo(const KlawiszPanelu &k, std::ostream *o)
+{
+    *o << QKeySequence(k.klawisz).toString().toStdString() << (k.doMenu ? ": JA" : ": NEIN");
+}
+
 class Nauka_panel : public Nauka, public testing::WithParamInterface<KlawiszPanelu>
 {
 };
@@ -688,6 +704,11 @@ struct Uszkodzenie {
     int cel;              // record reached by the list, or 2 by Next
     Blad blad;
 };
+
+void PrintTo(const Uszkodzenie &u, std::ostream *o)
+{
+    *o << u.opis;
+}
 
 class Nauka_uszkodzenie : public Nauka, public testing::WithParamInterface<Uszkodzenie>
 {

@@ -24,7 +24,8 @@ protected:
     // Every position's correct set is A+C; the candidate answers all right.
     void SetUp() override
     {
-        for (int i = 1; i <= 18; ++i) {
+        Zeruj_stan();
+        for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
             Poprawne[i][0] = -1;
             Poprawne[i][1] = 0;
             Poprawne[i][2] = -1;

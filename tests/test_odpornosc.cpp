@@ -1,9 +1,7 @@
 // What the program does with bad question files and bad pictures, row by row as
 // docs/ROBUSTNESS.md lists them: always a German message or a note, never a crash, never
 // a read outside the file or a write outside the tables.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
 #include "ui/Wyglad.h"
@@ -33,11 +31,9 @@
 
 namespace {
 
-class Odpornosc : public testing::Test
+class Odpornosc : public Test_ekranow
 {
 protected:
-    void SetUp() override { PlatformaTestowa::Ta().Wyczysc(); }
-    void TearDown() override { Zamknij_wszystkie(); }
 
     static QStringList &komunikaty() { return PlatformaTestowa::Ta().komunikaty; }
 
@@ -47,8 +43,6 @@ protected:
         EXPECT_EQ(okna.size(), 1);
         return okna.size() == 1 ? okna[0] : nullptr;
     }
-
-    KatalogRoboczy katalog;
 };
 
 // --- a bad file met when a test is to start -----------------------------------------

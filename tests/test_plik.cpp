@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <ostream>
 
 #include <cerrno>
 #include <iconv.h>
@@ -187,6 +188,11 @@ struct PrzypadekRysunku {
     SciezkaRysunku::Rodzaj rodzaj;
     const char *sciezka;
 };
+
+void PrintTo(const PrzypadekRysunku &p, std::ostream *o)
+{
+    *o << "record " << p.nr << " -> " << p.sciezka;
+}
 
 class NazwaRysunku : public testing::TestWithParam<PrzypadekRysunku>
 {

@@ -112,7 +112,7 @@ TEST_F(Teksty_banku, EveryQuestionAndAnswerFitsItsLabelOnEveryQuestionScreen)
     for (int n = 1; n <= LICZBA_REKORDOW; ++n) {
         ASSERT_FALSE(Czytaj_pytanie(n)) << "record " << n;
         for (Etykiety &e : ekrany) {
-            Pokaz_teksty(e.lblPytanie, e.wiersze);
+            Wstaw_teksty(e.lblPytanie, e.wiersze);
             const QLabel *etykiety[4] = {e.lblPytanie, e.wiersze[0].lbl, e.wiersze[1].lbl,
                                          e.wiersze[2].lbl};
             for (const QLabel *lbl : etykiety) {

@@ -1,6 +1,6 @@
 // The certificate printout: the page that Drucke sends to the printer, line by line and
 // size by size, and what a failure of the printer does.
-#include "support/Ekrany.h"
+#include "support/NaBanku.h"
 #include "support/PlatformaTestowa.h"
 
 #include "ui/Drukarka.h"
@@ -88,19 +88,19 @@ void Porownaj(const Dokument &dokument, const Strona &oczekiwana)
     EXPECT_EQ(dokument.linie.size(), oczekiwana.size());
 }
 
-class Wydruk : public testing::Test
+class Wydruk : public Test_ekranow
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
+        Test_ekranow::SetUp();
+        Zeruj_stan();
         for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
             Wylosowane[i] = std::int16_t(27 * (i - 1) + 1);
             for (int a = 0; a < 3; ++a)
                 Poprawne[i][a] = Odpowiedzi[i][a] = std::int16_t(a == i % 3 ? -1 : 0);
         }
     }
-    void TearDown() override { Zamknij_wszystkie(); }
 
     // Answers at these positions become wrong, in a different way at each.
     static void zle(const std::set<int> &pozycje)

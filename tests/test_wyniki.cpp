@@ -1,8 +1,7 @@
 // The results screen: counting, colours and verdict, the blink, the links and the
 // certificate form.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
+#include "support/Trojka.h"
 
 #include "app/Przekazanie.h"
 #include "ui/Wyglad.h"
@@ -24,16 +23,6 @@
 
 namespace {
 
-using Trojka = std::array<std::int16_t, 3>;
-
-constexpr Trojka NIC{0, 0, 0};
-constexpr Trojka A{-1, 0, 0};
-constexpr Trojka B{0, -1, 0};
-constexpr Trojka AB{-1, -1, 0};
-constexpr Trojka AC{-1, 0, -1};
-constexpr Trojka BC{0, -1, -1};
-constexpr Trojka ABC{-1, -1, -1};
-
 const QColor JASKRAWY_ZIELONY{0, 255, 0};
 
 const QString ZDANY = QStringLiteral("BESTANDENE PRÜFUNG");
@@ -46,19 +35,13 @@ const char *const LITERY_POPRAWNE[19] = {"",   "A",  "B",  "AB", "AC",  "BC", "A
                                          "A",  "B",  "AB", "AC", "BC",  "ABC", "A",
                                          "B",  "AB", "AC", "BC", "ABC"};
 
-void Ustaw(std::int16_t (&tablica)[LICZBA_POZYCJI + 1][3], int i, const Trojka &t)
-{
-    for (int a = 0; a < 3; ++a)
-        tablica[i][a] = t[std::size_t(a)];
-}
-
-class Wyniki : public testing::Test
+class Wyniki : public Test_na_banku
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
-        katalog.zapiszPytania(Bank::Regularny());
+        Test_na_banku::SetUp();
+        Zeruj_stan();
         // The review screen reads the drawn records.
         for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
             Wylosowane[i] = std::int16_t(27 * (i - 1) + 2);
@@ -67,7 +50,6 @@ protected:
         }
         Zle = 99; // whatever an earlier screen left behind
     }
-    void TearDown() override { Zamknij_wszystkie(); }
 
     frmWyniki *Otworz()
     {
@@ -87,8 +69,6 @@ protected:
     {
         return !K<Przycisk>(w, "cmdAnuluj")->isHidden();
     }
-
-    KatalogRoboczy katalog;
 };
 
 // --- Counting and verdict

@@ -1,8 +1,7 @@
 // The review screen: letters beside the numbers, the candidate's ticks, moving between the
 // positions and the way back to the results.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
+#include "support/Trojka.h"
 
 #include "app/Przekazanie.h"
 #include "ui/Wyglad.h"
@@ -20,23 +19,13 @@
 
 namespace {
 
-using Trojka = std::array<std::int16_t, 3>;
-
-constexpr Trojka NIC{0, 0, 0};
-constexpr Trojka A{-1, 0, 0};
-constexpr Trojka AB{-1, -1, 0};
-constexpr Trojka AC{-1, 0, -1};
-constexpr Trojka BC{0, -1, -1};
-constexpr Trojka ABC{-1, -1, -1};
-
-class Przeglad : public testing::Test
+class Przeglad : public Test_na_banku
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
-        rekordy = Bank::Regularny();
-        katalog.zapiszPytania(rekordy);
+        Test_na_banku::SetUp();
+        Zeruj_stan();
         // One record from each range, not its first, with its correct flags; every
         // position answered right unless a test says otherwise.
         for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
@@ -46,14 +35,6 @@ protected:
                 Odpowiedzi[i][a] = Poprawne[i][a];
         }
         NrPyt = 1;
-    }
-
-    void TearDown() override { Zamknij_wszystkie(); }
-
-    static void ustaw(std::int16_t (&tabela)[LICZBA_POZYCJI + 1][3], int i, const Trojka &t)
-    {
-        for (int a = 0; a < 3; ++a)
-            tabela[i][a] = t[std::size_t(a)];
     }
 
     frmZobacz *otworz()
@@ -126,9 +107,6 @@ protected:
         sprawdzNumery(okno);
         sprawdzWiersze(okno);
     }
-
-    KatalogRoboczy katalog;
-    std::vector<Pytanie> rekordy;
 };
 
 TEST_F(Przeglad, LayoutAndTexts)
@@ -180,7 +158,7 @@ TEST_F(Przeglad, OpensAtPositionOneWhateverTheTestEndedOn)
 {
     for (const int konec : {1, 7, 18}) {
         NrPyt = std::int16_t(konec);
-        Pyt = rekordy[400];
+        Pyt = Bank::Regularny()[400];
         frmZobacz *okno = otworz();
         ASSERT_TRUE(okno);
         sprawdzPozycje(okno, 1);
@@ -207,8 +185,8 @@ TEST_F(Przeglad, LetterColumns)
         {18, ABC, ABC, QStringLiteral("ABC"), Kolor::JasnyZielony},
     };
     for (const Przypadek &p : przypadki) {
-        ustaw(Poprawne, p.pozycja, p.poprawne);
-        ustaw(Odpowiedzi, p.pozycja, p.dane);
+        Ustaw(Poprawne, p.pozycja, p.poprawne);
+        Ustaw(Odpowiedzi, p.pozycja, p.dane);
     }
     frmZobacz *okno = otworz();
     ASSERT_TRUE(okno);
@@ -232,8 +210,8 @@ TEST_F(Przeglad, LetterColumns)
 
 TEST_F(Przeglad, NumberEighteenShowsTheLastQuestionAtOnce)
 {
-    ustaw(Odpowiedzi, 18, BC);
-    ustaw(Poprawne, 18, A);
+    Ustaw(Odpowiedzi, 18, BC);
+    Ustaw(Poprawne, 18, A);
     frmZobacz *okno = otworz();
     ASSERT_TRUE(okno);
     kliknijNumer(okno, 18);
@@ -242,8 +220,8 @@ TEST_F(Przeglad, NumberEighteenShowsTheLastQuestionAtOnce)
 
 TEST_F(Przeglad, EveryNumberJumpsToItsPosition)
 {
-    ustaw(Odpowiedzi, 4, NIC);
-    ustaw(Odpowiedzi, 13, ABC);
+    Ustaw(Odpowiedzi, 4, NIC);
+    Ustaw(Odpowiedzi, 13, ABC);
     frmZobacz *okno = otworz();
     ASSERT_TRUE(okno);
     for (const int i : {4, 13, 9, 10, 2, 1, 17}) {
@@ -259,7 +237,7 @@ TEST_F(Przeglad, TheCurrentNumberClickedAgainReadsTheQuestionAgain)
     kliknijNumer(okno, 5);
     ASSERT_EQ(pytanie(okno), oczekiwane(5));
 
-    auto geandert = rekordy;
+    auto geandert = Bank::Regularny();
     geandert[std::size_t(Wylosowane[5] - 1)].Tresc = Bank::Tekst("Neu gelesen");
     katalog.zapiszPytania(geandert);
     kliknijNumer(okno, 5);
@@ -315,7 +293,7 @@ TEST_F(Przeglad, KeysNAndVPageInEitherCase)
 
 TEST_F(Przeglad, ExactlyOneYellowNumberAfterAnySequence)
 {
-    ustaw(Odpowiedzi, 6, NIC);
+    Ustaw(Odpowiedzi, 6, NIC);
     frmZobacz *okno = otworz();
     ASSERT_TRUE(okno);
     enum Krok { Numer, KlawiszN, KlawiszV, Next, Prev };
@@ -351,9 +329,9 @@ TEST_F(Przeglad, ExactlyOneYellowNumberAfterAnySequence)
 
 TEST_F(Przeglad, AnswerButtonsAndKeysABCChangeNothing)
 {
-    ustaw(Poprawne, 1, AC);
-    ustaw(Odpowiedzi, 1, AB);
-    ustaw(Odpowiedzi, 2, NIC);
+    Ustaw(Poprawne, 1, AC);
+    Ustaw(Odpowiedzi, 1, AB);
+    Ustaw(Odpowiedzi, 2, NIC);
     std::int16_t przed[LICZBA_POZYCJI + 1][3];
     std::copy(&Odpowiedzi[0][0], &Odpowiedzi[0][0] + sizeof przed / sizeof(std::int16_t),
               &przed[0][0]);
@@ -375,9 +353,9 @@ TEST_F(Przeglad, AnswerButtonsAndKeysABCChangeNothing)
 // Zurück by click and by the key Z (either case) hands back to the results.
 TEST_F(Przeglad, ZurueckGoesBackToTheResults)
 {
-    ustaw(Odpowiedzi, 3, NIC);
-    ustaw(Odpowiedzi, 11, ABC);
-    ustaw(Poprawne, 11, A);
+    Ustaw(Odpowiedzi, 3, NIC);
+    Ustaw(Odpowiedzi, 11, ABC);
+    Ustaw(Poprawne, 11, A);
     const std::function<void(QWidget *)> sposoby[] = {
         [](QWidget *okno) {
             QTest::mouseClick(cmd(okno, QStringLiteral("cmdKoniec")), Qt::LeftButton);

@@ -28,11 +28,7 @@ bool Aplikacja::notify(QObject *odbiorca, QEvent *zdarzenie)
 
     QEvent *poprzednie = m_doreczane;
     m_doreczane = zdarzenie;
-    // The screens' tables take plain keys only (Shift for either case): with Ctrl, Alt or
-    // Meta a letter is a shortcut habit (Ctrl+Z), never a key of a screen.
-    auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
-    if (!(klawisz->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        ekran->Form_KeyPress(klawisz);
+    ekran->Form_KeyPress(static_cast<QKeyEvent *>(zdarzenie));
     const bool wynik = QApplication::notify(odbiorca, zdarzenie);
     m_doreczane = poprzednie;
     return wynik;

@@ -54,7 +54,7 @@ int Los_w_zakresie(int low, int c, std::uint64_t k)
 void Zeruj_tablice()
 {
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
-        for (int a = 0; a < 3; ++a) {
+        for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a) {
             Poprawne[i][a] = 0;
             Odpowiedzi[i][a] = 0;
         }

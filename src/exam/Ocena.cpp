@@ -26,7 +26,7 @@ std::string Litery_poprawne(int i)
 
 bool Zla_pozycja(int i)
 {
-    for (int a = 0; a < 3; ++a) {
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a) {
         if (Poprawne[i][a] != Odpowiedzi[i][a])
             return true;
     }

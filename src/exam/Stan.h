@@ -5,16 +5,20 @@
 // The exam state that outlives the screens. Positions run 1..18 (slot 0 unused),
 // answers 0..2 (A, B, C); a flag is -1 for true and 0 for false.
 inline constexpr int LICZBA_POZYCJI = 18;
+inline constexpr int LICZBA_ODPOWIEDZI = 3;
 inline constexpr int DOPUSZCZALNE_BLEDY = 2;
 inline constexpr int CZAS_TESTU = 1500;
 
 extern std::int16_t Zakresy[LICZBA_POZYCJI + 1];
 extern std::int16_t Wylosowane[LICZBA_POZYCJI + 1];
-extern std::int16_t Poprawne[LICZBA_POZYCJI + 1][3];
-extern std::int16_t Odpowiedzi[LICZBA_POZYCJI + 1][3];
-extern std::int16_t NaukaOdp[3];
+extern std::int16_t Poprawne[LICZBA_POZYCJI + 1][LICZBA_ODPOWIEDZI];
+extern std::int16_t Odpowiedzi[LICZBA_POZYCJI + 1][LICZBA_ODPOWIEDZI];
+extern std::int16_t NaukaOdp[LICZBA_ODPOWIEDZI];
 extern std::int16_t NrPyt;
 extern std::int16_t Czas;
 extern std::int16_t Zle;
 extern std::int16_t Pierwszy;
 extern std::int16_t Ostatni;
+
+// The whole state as the program starts with it: every array and every number 0.
+void Zeruj_stan();

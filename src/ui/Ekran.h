@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Klawisz.h"
 #include "bank/Blad.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -27,15 +29,23 @@ public:
     // Builds the whole display. A question file that cannot be read is returned, and
     // the hand-over then keeps the current screen.
     virtual Blad Form_Load() = 0;
-    // Maps plain keys to buttons (the application holds back letters with Ctrl, Alt or
-    // Meta); the key still goes on to the focused control afterwards.
-    virtual void Form_KeyPress(QKeyEvent *zdarzenie) = 0;
+
+    // The screen's key table: of the rows of the key, the first whose button works is
+    // pressed. Plain keys only (Shift aside): with Ctrl, Alt or Meta a letter is a
+    // shortcut, not a key of the table. The key still goes on to the focused control.
+    void Form_KeyPress(QKeyEvent *zdarzenie);
 
 protected:
+    // Adds rows to the key table; the screen's constructor declares them.
+    void Dodaj_klawisze(const std::vector<Klawisz> &klawisze);
+
     // Hands over from this screen to `cel`; false when the next screen could not be built
     // (the user was told why) and this one stays.
     bool Przejdz(Cel cel);
     // A record could not be read while the screen was running: the message, then hands
     // over to `dokad`, or stays on this screen when there is no `dokad`.
     void Blad_odczytu(const Blad &blad, std::optional<Cel> dokad);
+
+private:
+    std::vector<Klawisz> m_klawisze;
 };

@@ -12,12 +12,12 @@
 #include <chrono>
 #include <cstdio>
 
-void Platforma::Beep()
+void Platforma::Sygnal()
 {
     QApplication::beep();
 }
 
-void Platforma::MsgBox(QWidget *wlasciciel, const QString &tekst)
+void Platforma::Komunikat(QWidget *wlasciciel, const QString &tekst)
 {
     // Without a screen nobody could ever press OK and the program would wait for good:
     // the message goes to the error output instead.
@@ -30,7 +30,7 @@ void Platforma::MsgBox(QWidget *wlasciciel, const QString &tekst)
     okno.exec();
 }
 
-void Platforma::ShellOpen(const QString &adres)
+void Platforma::Otworz_adres(const QString &adres)
 {
     QDesktopServices::openUrl(QUrl(adres));
 }
@@ -45,7 +45,7 @@ quint64 Platforma::Zegar()
     return quint64(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
-std::unique_ptr<Drukarka> Platforma::Printer()
+std::unique_ptr<Drukarka> Platforma::Drukarka_domyslna()
 {
     return std::make_unique<DrukarkaSystemowa>();
 }

@@ -15,16 +15,17 @@ class Platforma
 public:
     virtual ~Platforma() = default;
 
-    virtual void Beep();
+    // The system's beep.
+    virtual void Sygnal();
     // A modal message box with an OK button, no icon, captioned with the program's title.
-    virtual void MsgBox(QWidget *wlasciciel, const QString &tekst);
+    virtual void Komunikat(QWidget *wlasciciel, const QString &tekst);
     // Hands a web or mailto address to the desktop; the result is ignored.
-    virtual void ShellOpen(const QString &adres);
+    virtual void Otworz_adres(const QString &adres);
     virtual QDate Dzisiaj();
     // A clock reading for reseeding the draw.
     virtual quint64 Zegar();
     // A new document on the system's default printer (Drukarka.h).
-    virtual std::unique_ptr<Drukarka> Printer();
+    virtual std::unique_ptr<Drukarka> Drukarka_domyslna();
 };
 
 inline const QString TYTUL_PROGRAMU = QStringLiteral("TamvikB");

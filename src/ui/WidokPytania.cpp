@@ -17,13 +17,13 @@ QString tekst(const std::u16string &s)
 void pokazNotatke(QLabel *PicRysunek, const QString &sciezka)
 {
     PicRysunek->setPixmap(QPixmap());
-    PicRysunek->setFont(Czcionka(QStringLiteral("Arial"), 9, false));
+    PicRysunek->setFont(Czcionka(Kroj::Arial, 9, {.pogrubiona = false}));
     PicRysunek->setText(QStringLiteral("Bild fehlt: ") + sciezka);
 }
 
 } // namespace
 
-void Pokaz_teksty(Etykieta *lblPytanie, const std::array<Wiersz, 3> &wiersze)
+void Wstaw_teksty(Etykieta *lblPytanie, const std::array<Wiersz, LICZBA_ODPOWIEDZI> &wiersze)
 {
     lblPytanie->setText(tekst(Pyt.Tresc));
     wiersze[0].lbl->setText(tekst(Pyt.TekstA));
@@ -31,7 +31,7 @@ void Pokaz_teksty(Etykieta *lblPytanie, const std::array<Wiersz, 3> &wiersze)
     wiersze[2].lbl->setText(tekst(Pyt.TekstC));
 }
 
-void Pokaz_obraz(QLabel *PicRysunek, int numerRekordu)
+void Wstaw_rysunek(QLabel *PicRysunek, int numerRekordu)
 {
     const SciezkaRysunku sciezka = Sciezka_rysunku(Pyt.Rysunek, numerRekordu);
     const QString plik = QString::fromStdString(sciezka.sciezka);
@@ -55,8 +55,8 @@ void Pokaz_obraz(QLabel *PicRysunek, int numerRekordu)
     // Decode only what the box shows: a huge picture costs no more than the box.
     const QRect widoczne = QRect(QPoint(0, 0), rozmiar).intersected(PicRysunek->rect());
     czytnik.setClipRect(widoczne);
-    const QImage obraz = czytnik.read();
-    if (obraz.isNull()) {
+    const QImage rysunek = czytnik.read();
+    if (rysunek.isNull()) {
         pokazNotatke(PicRysunek, plik);
         return;
     }
@@ -65,8 +65,8 @@ void Pokaz_obraz(QLabel *PicRysunek, int numerRekordu)
     // every pixel of the file becomes a whole block of device pixels instead.
     const qreal skala = PicRysunek->devicePixelRatioF();
     QPixmap pixmapa = QPixmap::fromImage(
-        skala == 1.0 ? obraz
-                     : obraz.scaled((QSizeF(obraz.size()) * skala).toSize(), Qt::IgnoreAspectRatio,
+        skala == 1.0 ? rysunek
+                     : rysunek.scaled((QSizeF(rysunek.size()) * skala).toSize(), Qt::IgnoreAspectRatio,
                                     Qt::FastTransformation));
     pixmapa.setDevicePixelRatio(skala);
     PicRysunek->setPixmap(pixmapa);

@@ -10,7 +10,7 @@
 
 int Px(double twipy)
 {
-    return qRound(twipy / 15.0);
+    return qRound(twipy / TWIPY_NA_PIKSEL);
 }
 
 void Umiesc(QWidget *w, double x, double y, double szer, double wys)
@@ -18,24 +18,28 @@ void Umiesc(QWidget *w, double x, double y, double szer, double wys)
     w->setGeometry(Px(x), Px(y), Px(szer), Px(wys));
 }
 
-QFont Czcionka(const QString &rodzina, double punkty, bool pogrubiona, bool kursywa,
-               bool podkreslona)
+void Umiesc_przycisk(QWidget *przycisk, double x, double y)
 {
-    QFont f(rodzina);
-    // "MS Sans Serif" exists only on Windows. A face with Arial's widths keeps the button
-    // captions and the panel texts within their boxes; the wider system sans would not.
-    if (rodzina == QStringLiteral("MS Sans Serif"))
-        f.setFamilies({rodzina, QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    Umiesc(przycisk, x, y, PRZYCISK_SZER, PRZYCISK_WYS);
+}
+
+QFont Czcionka(const QString &kroj, double punkty, Styl styl)
+{
+    QFont f(kroj);
+    // A face with Arial's widths keeps the button captions and the panel texts within
+    // their boxes; the wider system sans would not.
+    if (kroj == Kroj::MsSansSerif)
+        f.setFamilies({kroj, Kroj::Arial, QStringLiteral("Liberation Sans")});
     f.setPointSizeF(punkty);
-    f.setBold(pogrubiona);
-    f.setItalic(kursywa);
-    f.setUnderline(podkreslona);
+    f.setBold(styl.pogrubiona);
+    f.setItalic(styl.kursywa);
+    f.setUnderline(styl.podkreslona);
     return f;
 }
 
 QFont Czcionka_przycisku()
 {
-    return Czcionka(QStringLiteral("MS Sans Serif"), 9.75);
+    return Czcionka(Kroj::MsSansSerif, 9.75);
 }
 
 void Ustaw_okno(QWidget *okno, double szer, double wys, const QString &tytul)
@@ -228,7 +232,7 @@ void Dopasuj_do_tekstu(Etykieta *etykieta, double srodekX, double gora, double p
         szer = rozmiar.width();
         wys = rozmiar.height();
     }
-    const int x = qRound(srodekX / 15.0 - szer / 2.0);
+    const int x = qRound(srodekX / TWIPY_NA_PIKSEL - szer / 2.0);
     etykieta->setGeometry(x, Px(gora), szer, wys);
 }
 
@@ -268,19 +272,19 @@ void Ulozenie_logo(QWidget *okno, std::array<QLabel *, 32> &imgLogo)
     }
 }
 
-std::array<Wiersz, 3> Utworz_wiersze(QWidget *okno, bool zAkceleratorem)
+std::array<Wiersz, LICZBA_ODPOWIEDZI> Utworz_wiersze(QWidget *okno, bool zAkceleratorem)
 {
-    std::array<Wiersz, 3> wiersze;
-    static const char *const litery[3] = {"A", "B", "C"};
-    for (int a = 0; a < 3; ++a) {
+    std::array<Wiersz, LICZBA_ODPOWIEDZI> wiersze;
+    static const char *const litery[LICZBA_ODPOWIEDZI] = {"A", "B", "C"};
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a) {
         const QString litera = QString::fromLatin1(litery[a]);
         const double y = 6840 + 720.0 * a;
         auto *cmd = new Przycisk(okno, QStringLiteral("cmd") + litera,
                                  zAkceleratorem ? QStringLiteral("&") + litera : litera);
-        cmd->setFont(Czcionka(QStringLiteral("Times New Roman"), 24));
+        cmd->setFont(Czcionka(Kroj::TimesNewRoman, 24));
         Umiesc(cmd, 120, y, 975, 615);
         auto *lbl = new Etykieta(okno, QStringLiteral("lblOdp") + litera);
-        lbl->setFont(Czcionka(QStringLiteral("Times New Roman"), 12));
+        lbl->setFont(Czcionka(Kroj::TimesNewRoman, 12));
         ustawPoleTekstu(lbl);
         Umiesc(lbl, 1320, y, 10575, 615);
         wiersze[std::size_t(a)] = {cmd, lbl};
@@ -305,12 +309,12 @@ std::int16_t Przelacz(const Wiersz &wiersz)
     return flaga;
 }
 
-std::array<Etykieta *, 19> Utworz_numery(QWidget *rodzic, const UkladKolumny &uklad)
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic, const UkladKolumny &uklad)
 {
-    std::array<Etykieta *, 19> numery{};
-    for (int i = 1; i <= 18; ++i) {
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> numery{};
+    for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         auto *lbl = new Etykieta(rodzic, QStringLiteral("lblPyt%1").arg(i), QString::number(i));
-        lbl->setFont(Czcionka(QStringLiteral("Times New Roman"), 12));
+        lbl->setFont(Czcionka(Kroj::TimesNewRoman, 12));
         lbl->setAlignment(Qt::AlignCenter);
         lbl->ustawRamke(true);
         lbl->ustawTlo(Kolor::Zielony);
@@ -322,13 +326,13 @@ std::array<Etykieta *, 19> Utworz_numery(QWidget *rodzic, const UkladKolumny &uk
     return numery;
 }
 
-std::array<Etykieta *, 19> Utworz_litery(QWidget *rodzic, const QString &prefiks, double x1,
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks, double x1,
                                          double x2, double y0, const QColor &kolorTekstu)
 {
-    std::array<Etykieta *, 19> litery{};
-    for (int i = 1; i <= 18; ++i) {
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> litery{};
+    for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         auto *lbl = new Etykieta(rodzic, prefiks + QString::number(i));
-        lbl->setFont(Czcionka(QStringLiteral("Times New Roman"), 14.25));
+        lbl->setFont(Czcionka(Kroj::TimesNewRoman, 14.25));
         lbl->ustawKolorTekstu(kolorTekstu);
         const double x = i <= 9 ? x1 : x2;
         const double y = y0 + 360.0 * ((i - 1) % 9);
@@ -342,17 +346,17 @@ Nawigacja Utworz_nawigacje(QWidget *okno, const QString &tekstKonca)
 {
     Nawigacja n;
     n.cmdPrev = new Przycisk(okno, QStringLiteral("cmdPrev"), QStringLiteral("&Vorige"));
-    Umiesc(n.cmdPrev, 7560, 4800, 1695, 615);
+    Umiesc_przycisk(n.cmdPrev, 7560, 4800);
     n.lblKategoria = new Etykieta(okno, QStringLiteral("lblKategoria"), QStringLiteral("<>"));
-    n.lblKategoria->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 24));
+    n.lblKategoria->setFont(Czcionka(Kroj::MsSansSerif, 24));
     n.lblKategoria->ustawKolorTekstu(Kolor::Bialy);
     n.lblKategoria->setAlignment(Qt::AlignCenter);
     n.lblKategoria->ustawRamke(true);
     Umiesc(n.lblKategoria, 9360, 4800, 735, 615);
     n.cmdNext = new Przycisk(okno, QStringLiteral("cmdNext"), QStringLiteral("&Nächste"));
-    Umiesc(n.cmdNext, 10200, 4800, 1695, 615);
+    Umiesc_przycisk(n.cmdNext, 10200, 4800);
     n.cmdKoniec = new Przycisk(okno, QStringLiteral("cmdKoniec"), tekstKonca);
-    Umiesc(n.cmdKoniec, 10200, 4080, 1695, 615);
+    Umiesc_przycisk(n.cmdKoniec, 10200, 4080);
     return n;
 }
 
@@ -370,7 +374,7 @@ ObszarPytania Utworz_obszar_pytania(QWidget *okno)
     Umiesc(o.PicRysunek, 120, 120, 7215, 5295);
 
     o.lblPytanie = new Etykieta(okno, QStringLiteral("lblPytanie"));
-    o.lblPytanie->setFont(Czcionka(QStringLiteral("Arial"), 12));
+    o.lblPytanie->setFont(Czcionka(Kroj::Arial, 12));
     ustawPoleTekstu(o.lblPytanie);
     o.lblPytanie->ustawTlo(Kolor::Zolty);
     o.lblPytanie->ustawKolorTekstu(Kolor::Czarny);
@@ -398,12 +402,6 @@ void Panel::ukryj()
     cmdNie->hide();
 }
 
-void Panel::naEnter() const
-{
-    const bool naNie = cmdNie->window()->focusWidget() == cmdNie;
-    Kliknij_jesli_widoczny(naNie ? cmdNie : cmdTak);
-}
-
 Panel Utworz_panel(QWidget *rodzic, const UkladPanelu &u, const QString &pytanie)
 {
     Panel p;
@@ -413,7 +411,7 @@ Panel Utworz_panel(QWidget *rodzic, const UkladPanelu &u, const QString &pytanie
     Umiesc(p.lblKoniec, u.ramkaX, u.ramkaY, 3975, 1815);
 
     p.lblTekst = new Etykieta(rodzic, QStringLiteral("lblTekst"), pytanie);
-    p.lblTekst->setFont(Czcionka(QStringLiteral("MS Sans Serif"), u.punktyTekstu));
+    p.lblTekst->setFont(Czcionka(Kroj::MsSansSerif, u.punktyTekstu));
     p.lblTekst->setAlignment(Qt::AlignCenter);
     p.lblTekst->setWordWrap(true);
     p.lblTekst->ustawRamke(true);
@@ -422,21 +420,36 @@ Panel Utworz_panel(QWidget *rodzic, const UkladPanelu &u, const QString &pytanie
     Umiesc(p.lblTekst, u.tekstX, u.tekstY, 3735, 855);
 
     p.cmdTak = new Przycisk(rodzic, QStringLiteral("cmdTak"), QStringLiteral("&JA"));
-    Umiesc(p.cmdTak, u.takX, u.przyciskiY, 1695, 615);
+    Umiesc_przycisk(p.cmdTak, u.takX, u.przyciskiY);
     p.cmdNie = new Przycisk(rodzic, QStringLiteral("cmdNie"), QStringLiteral("&NEIN"));
-    Umiesc(p.cmdNie, u.nieX, u.przyciskiY, 1695, 615);
+    Umiesc_przycisk(p.cmdNie, u.nieX, u.przyciskiY);
     p.ukryj();
     return p;
 }
 
-void Kliknij_jesli_aktywny(QAbstractButton *przycisk)
+std::vector<Klawisz> Panel::klawisze() const
 {
-    if (przycisk && przycisk->isEnabled())
-        przycisk->click();
+    // A user who tabbed to NEIN means NEIN by Enter; anywhere else Enter means JA.
+    return {
+        {Qt::Key_J, cmdTak, Klawisz::Widoczny},
+        {Qt::Key_Return, cmdNie, Klawisz::Z_fokusem},
+        {Qt::Key_Return, cmdTak, Klawisz::Widoczny},
+        {Qt::Key_Enter, cmdNie, Klawisz::Z_fokusem},
+        {Qt::Key_Enter, cmdTak, Klawisz::Widoczny},
+        {Qt::Key_N, cmdNie, Klawisz::Widoczny},
+        {Qt::Key_Escape, cmdNie, Klawisz::Widoczny},
+    };
 }
 
-void Kliknij_jesli_widoczny(QAbstractButton *przycisk)
+bool Kliknij_jesli_aktywny(QAbstractButton *przycisk)
 {
-    if (przycisk && !przycisk->isHidden() && przycisk->isEnabled())
-        przycisk->click();
+    if (!przycisk || !przycisk->isEnabled())
+        return false;
+    przycisk->click();
+    return true;
+}
+
+bool Kliknij_jesli_widoczny(QAbstractButton *przycisk)
+{
+    return przycisk && !przycisk->isHidden() && Kliknij_jesli_aktywny(przycisk);
 }

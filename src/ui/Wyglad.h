@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Klawisz.h"
+#include "exam/Stan.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -7,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The palette of every screen.
 namespace Kolor {
@@ -20,17 +24,35 @@ inline const QColor Bialy{255, 255, 255};
 inline const QColor Czarny{0, 0, 0};
 } // namespace Kolor
 
+// The faces of every screen.
+namespace Kroj {
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString Arial = QStringLiteral("Arial");
+// Exists only on Windows; Czcionka stands a face with Arial's widths in for it.
+inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+} // namespace Kroj
+
 // A line break inside a label's text.
 inline const QString NOWA_LINIA = QStringLiteral("\n");
 
-// Layouts are given in twips; 15 twips make one device-independent pixel.
+// Layouts are given in twips, which make device-independent pixels in one place: Px.
+inline constexpr double TWIPY_NA_PIKSEL = 15;
 int Px(double twipy);
 void Umiesc(QWidget *w, double x, double y, double szer, double wys);
 
-// A font by family name and point size, bold unless said otherwise.
-QFont Czcionka(const QString &rodzina, double punkty, bool pogrubiona = true, bool kursywa = false,
-               bool podkreslona = false);
-QFont Czcionka_przycisku(); // "MS Sans Serif" 9.75 pt bold
+// The size of every push button of the screens but the answer letters, in twips.
+inline constexpr double PRZYCISK_SZER = 1695;
+inline constexpr double PRZYCISK_WYS = 615;
+void Umiesc_przycisk(QWidget *przycisk, double x, double y);
+
+// How a face is drawn: bold unless said otherwise, e.g. {.kursywa = true}.
+struct Styl {
+    bool pogrubiona = true;
+    bool kursywa = false;
+    bool podkreslona = false;
+};
+QFont Czcionka(const QString &kroj, double punkty, Styl styl = {});
+QFont Czcionka_przycisku(); // MS Sans Serif 9.75 pt bold
 
 // Borderless window of the given size in twips, background blue, our icon, a caption.
 void Ustaw_okno(QWidget *okno, double szer, double wys, const QString &tytul);
@@ -98,7 +120,7 @@ struct Wiersz {
     Etykieta *lbl = nullptr;
 };
 // Builds rows A, B and C at their places; captions with or without accelerator.
-std::array<Wiersz, 3> Utworz_wiersze(QWidget *okno, bool zAkceleratorem);
+std::array<Wiersz, LICZBA_ODPOWIEDZI> Utworz_wiersze(QWidget *okno, bool zAkceleratorem);
 // Show from flags: -1 ticked, anything else not ticked.
 void Pokaz_z_flagi(const Wiersz &wiersz, std::int16_t flaga);
 // Toggle by face colour: button blue becomes ticked (-1), any other face not ticked (0).
@@ -109,9 +131,9 @@ struct UkladKolumny {
     double x1, x2;   // x of numbers 1-9 and 10-18
     double y0;       // y of the first row
 };
-std::array<Etykieta *, 19> Utworz_numery(QWidget *rodzic, const UkladKolumny &uklad);
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic, const UkladKolumny &uklad);
 // Letter labels beside the numbers (lblOdp or lblPOdp), at x offsets of the number.
-std::array<Etykieta *, 19> Utworz_litery(QWidget *rodzic, const QString &prefiks, double x1,
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks, double x1,
                                          double x2, double y0, const QColor &kolorTekstu);
 
 // Previous / Next pair with the "<>" label between them, and cmdKoniec above Next.
@@ -133,7 +155,7 @@ ObszarPytania Utworz_obszar_pytania(QWidget *okno);
 // The yes/no confirmation panel, hidden at first. Places are relative to `rodzic`
 // (the picture area) and given by the frame's corner; text and buttons follow it.
 // cmdTak and cmdNie are the window's default and cancel buttons through the screen's key
-// table (Enter with naEnter(), Escape with Kliknij_jesli_widoczny), not through
+// table (klawisze()), not through
 // QPushButton::setDefault, which would press a focused JA a second time.
 struct Panel {
     Etykieta *lblKoniec = nullptr;
@@ -144,9 +166,10 @@ struct Panel {
     bool widoczny() const { return !cmdTak->isHidden(); }
     void pokaz();  // the four visible (the caller beeps and disables its buttons)
     void ukryj();
-    // Enter while the panel is open presses the one of its buttons that has the focus, and
-    // JA when the focus is elsewhere; a user who tabbed to NEIN means NEIN.
-    void naEnter() const;
+    // The rows of the screen's key table that answer the panel: J for JA; Enter and Return
+    // for the one of the two that holds the focus, JA when neither does; N and Escape for
+    // NEIN. A screen whose N means more puts its own row first.
+    std::vector<Klawisz> klawisze() const;
 };
 struct UkladPanelu {
     double ramkaX, ramkaY; // lblKoniec
@@ -156,7 +179,7 @@ struct UkladPanelu {
 };
 Panel Utworz_panel(QWidget *rodzic, const UkladPanelu &uklad, const QString &pytanie);
 
-// Runs a button's action as a click would, only while it is enabled.
-void Kliknij_jesli_aktywny(QAbstractButton *przycisk);
+// Runs a button's action as a click would, only while it is enabled; true when it ran.
+bool Kliknij_jesli_aktywny(QAbstractButton *przycisk);
 // For panel buttons: only while visible and enabled.
-void Kliknij_jesli_widoczny(QAbstractButton *przycisk);
+bool Kliknij_jesli_widoczny(QAbstractButton *przycisk);

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <stdexcept>
+
 void Usun_zamkniete()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -34,4 +36,10 @@ void Zamknij_wszystkie()
     }
     for (const QPointer<QWidget> &w : ekrany)
         delete w.data();
+}
+
+void Brak_kontrolki(const QWidget *okno, const QString &nazwa)
+{
+    const QString w = okno ? QString::fromLatin1(okno->metaObject()->className()) : QStringLiteral("no window");
+    throw std::runtime_error("no control " + nazwa.toStdString() + " in " + w.toStdString());
 }

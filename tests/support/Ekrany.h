@@ -25,12 +25,16 @@ T *Biezacy()
 // Deletes every top-level window: the clean slate between tests.
 void Zamknij_wszystkie();
 
+// Fails the test that looks for a control the window does not have, and ends it: the
+// exception reaches GoogleTest, which reports it and still runs the fixture's TearDown.
+[[noreturn]] void Brak_kontrolki(const QWidget *okno, const QString &nazwa);
+
 // A named control of a window; fails the test when it does not exist.
 template <class T>
 T *Kontrolka(const QWidget *okno, const QString &nazwa)
 {
     T *w = okno ? okno->findChild<T *>(nazwa) : nullptr;
     if (!w)
-        qFatal("no control %s", qPrintable(nazwa));
+        Brak_kontrolki(okno, nazwa);
     return w;
 }

@@ -57,10 +57,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<Drukarka> PlatformaTestowa::Printer()
+std::unique_ptr<Drukarka> PlatformaTestowa::Drukarka_domyslna()
 {
     if (prawdziwaDrukarka)
-        return Platforma::Printer();
+        return Platforma::Drukarka_domyslna();
     return std::make_unique<DrukarkaTestowa>(*this);
 }
 

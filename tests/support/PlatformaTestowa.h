@@ -23,13 +23,13 @@ struct Dokument {
 class PlatformaTestowa final : public Platforma
 {
 public:
-    void Beep() override { ++beepy; }
-    void MsgBox(QWidget *, const QString &tekst) override { komunikaty << tekst; }
-    void ShellOpen(const QString &adres) override { adresy << adres; }
+    void Sygnal() override { ++beepy; }
+    void Komunikat(QWidget *, const QString &tekst) override { komunikaty << tekst; }
+    void Otworz_adres(const QString &adres) override { adresy << adres; }
     QDate Dzisiaj() override { return dzisiaj; }
     quint64 Zegar() override { return zegar; }
     // The recording printer, or the system's one while prawdziwaDrukarka is set.
-    std::unique_ptr<Drukarka> Printer() override;
+    std::unique_ptr<Drukarka> Drukarka_domyslna() override;
 
     void Wyczysc();
 

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QColor TloWyniku{0, 255, 255};
@@ -36,12 +39,12 @@ frmNauka::frmNauka(QWidget *rodzic)
     lblPytanie = obszar.lblPytanie;
 
     wiersze = Utworz_wiersze(this, true);
-    for (int a = 0; a < 3; ++a)
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
         connect(wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
                 [this, a] { cmdOdp_Click(a); });
 
     cmdSprawdz = new Przycisk(this, QStringLiteral("cmdSprawdz"), QStringLiteral("&Prüfe"));
-    Umiesc(cmdSprawdz, 7560, 4080, 1695, 615);
+    Umiesc_przycisk(cmdSprawdz, 7560, 4080);
     connect(cmdSprawdz, &QPushButton::clicked, this, &frmNauka::cmdSprawdz_Click);
 
     const Nawigacja nawigacja = Utworz_nawigacje(this, QStringLiteral("&Ende"));
@@ -53,8 +56,32 @@ frmNauka::frmNauka(QWidget *rodzic)
     connect(cmdNext, &QPushButton::clicked, this, &frmNauka::cmdNext_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmNauka::cmdKoniec_Click);
 
+    Utworz_liste();
+    Utworz_podpowiedz();
+    Utworz_wynik();
+
+    panel = Utworz_panel(PicRysunek, {1560, 1680, 1680, 1800, 1680, 3720, 2760, 12},
+                         QStringLiteral("Willst du sicher die Lehre beenden?"));
+    connect(panel.cmdTak, &QPushButton::clicked, this, &frmNauka::cmdTak_Click);
+    connect(panel.cmdNie, &QPushButton::clicked, this, &frmNauka::cmdNie_Click);
+
+    // N is Next; once the panel has taken Next out of use, N is the panel's NEIN.
+    Dodaj_klawisze({{Qt::Key_A, wiersze[0].cmd},
+                    {Qt::Key_B, wiersze[1].cmd},
+                    {Qt::Key_C, wiersze[2].cmd},
+                    {Qt::Key_E, cmdKoniec},
+                    {Qt::Key_N, cmdNext},
+                    {Qt::Key_P, cmdSprawdz},
+                    {Qt::Key_V, cmdPrev},
+                    {.klawisz = Qt::Key_H, .akcja = [this] { return Pokaz_objasnienie(); }}});
+    Dodaj_klawisze(panel.klawisze());
+}
+
+// "Geh weiter zur Frage:" and the list of the record numbers beside it.
+void frmNauka::Utworz_liste()
+{
     Label1 = new Etykieta(this, QStringLiteral("Label1"), QStringLiteral("Geh weiter zur Frage:"));
-    Label1->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 13.5));
+    Label1->setFont(Czcionka(Kroj::MsSansSerif, 13.5));
     Label1->setWordWrap(true);
     Label1->ustawKolorTekstu(Kolor::Bialy);
     Umiesc(Label1, 7560, 270, 3255, 720);
@@ -66,7 +93,7 @@ frmNauka::frmNauka(QWidget *rodzic)
     // completed from it.
     comNrPyt->setInsertPolicy(QComboBox::NoInsert);
     comNrPyt->setCompleter(nullptr);
-    comNrPyt->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 13.5));
+    comNrPyt->setFont(Czcionka(Kroj::MsSansSerif, 13.5));
     QPalette paleta = comNrPyt->palette();
     for (const QPalette::ColorRole rola : {QPalette::Base, QPalette::Window, QPalette::Button})
         paleta.setColor(rola, Kolor::TloNiebieskie);
@@ -81,24 +108,26 @@ frmNauka::frmNauka(QWidget *rodzic)
     connect(comNrPyt, &QComboBox::editTextChanged, this, &frmNauka::comNrPyt_Change);
     comNrPyt->installEventFilter(this);
     comNrPyt->lineEdit()->installEventFilter(this);
+}
 
+void frmNauka::Utworz_podpowiedz()
+{
     lblPodp = new Etykieta(this, QStringLiteral("lblPodp"));
-    lblPodp->setFont(Czcionka(QStringLiteral("Times New Roman"), 12));
+    lblPodp->setFont(Czcionka(Kroj::TimesNewRoman, 12));
     lblPodp->setWordWrap(true);
     lblPodp->ustawKolorTekstu(Kolor::Zolty);
     Umiesc(lblPodp, 7560, 1200, 4215, 1800);
+}
 
+// The verdict of Prüfe, on the picture.
+void frmNauka::Utworz_wynik()
+{
     lblWynik = new Etykieta(PicRysunek, QStringLiteral("lblWynik"));
-    lblWynik->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 13.5));
+    lblWynik->setFont(Czcionka(Kroj::MsSansSerif, 13.5));
     lblWynik->setAlignment(Qt::AlignCenter);
     lblWynik->ustawTlo(TloWyniku);
     lblWynik->ustawKolorTekstu(KolorPrzedWynikiem);
     Dopasuj_do_tekstu(lblWynik, WYNIK_SRODEK_X, WYNIK_GORA, WYNIK_PUSTY_SZER, WYNIK_PUSTY_WYS);
-
-    panel = Utworz_panel(PicRysunek, {1560, 1680, 1680, 1800, 1680, 3720, 2760, 12},
-                         QStringLiteral("Willst du sicher die Lehre beenden?"));
-    connect(panel.cmdTak, &QPushButton::clicked, this, &frmNauka::cmdTak_Click);
-    connect(panel.cmdNie, &QPushButton::clicked, this, &frmNauka::cmdNie_Click);
 }
 
 Blad frmNauka::Form_Load()
@@ -121,53 +150,6 @@ Blad frmNauka::Form_Load()
                      + QStringLiteral("Du kannst auch schnell zu der gewünschten Frage gehen "
                                       "indem du sie aus der oben ausgewickelten Liste wählst."));
     return {};
-}
-
-void frmNauka::Form_KeyPress(QKeyEvent *zdarzenie)
-{
-    switch (zdarzenie->key()) {
-    case Qt::Key_A:
-        Kliknij_jesli_aktywny(wiersze[0].cmd);
-        break;
-    case Qt::Key_B:
-        Kliknij_jesli_aktywny(wiersze[1].cmd);
-        break;
-    case Qt::Key_C:
-        Kliknij_jesli_aktywny(wiersze[2].cmd);
-        break;
-    case Qt::Key_E:
-        Kliknij_jesli_aktywny(cmdKoniec);
-        break;
-    case Qt::Key_J:
-        Kliknij_jesli_widoczny(panel.cmdTak);
-        break;
-    case Qt::Key_N:
-        // Next and NEIN share the letter; Next is out of use whenever the panel is open.
-        if (cmdNext->isEnabled())
-            Kliknij_jesli_aktywny(cmdNext);
-        else
-            Kliknij_jesli_widoczny(panel.cmdNie);
-        break;
-    case Qt::Key_P:
-        Kliknij_jesli_aktywny(cmdSprawdz);
-        break;
-    case Qt::Key_V:
-        Kliknij_jesli_aktywny(cmdPrev);
-        break;
-    case Qt::Key_H:
-        Pokaz_objasnienie();
-        break;
-    // Enter presses JA, or NEIN when it has the focus; Escape presses NEIN.
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        panel.naEnter();
-        break;
-    case Qt::Key_Escape:
-        Kliknij_jesli_widoczny(panel.cmdNie);
-        break;
-    default:
-        break;
-    }
 }
 
 bool frmNauka::eventFilter(QObject *obiekt, QEvent *zdarzenie)
@@ -229,28 +211,29 @@ void frmNauka::cmdSprawdz_Click()
 {
     const QString litery = QString::fromStdString(Litery(Pyt.PoprA, Pyt.PoprB, Pyt.PoprC));
     if (NaukaOdp[0] == 0 && NaukaOdp[1] == 0 && NaukaOdp[2] == 0) {
-        platforma().Beep();
+        platforma().Sygnal();
         Pokaz_wynik(Kolor::Czerwony, QStringLiteral("Du musst mindestens eine Antwort wählen"));
     } else if (NaukaOdp[0] == Pyt.PoprA && NaukaOdp[1] == Pyt.PoprB && NaukaOdp[2] == Pyt.PoprC) {
         Pokaz_wynik(KolorDobrejOdpowiedzi, QStringLiteral("BRAVO!!!") + NOWA_LINIA
                                                + QStringLiteral("Das ist die richtige Antwort."));
     } else {
-        platforma().Beep();
+        platforma().Sygnal();
         Pokaz_wynik(Kolor::Czerwony, QStringLiteral("Diese Antowrt ist leider unrichtig!!!")
                                          + NOWA_LINIA + QStringLiteral("Richtige Antwort ist: ")
                                          + litery);
     }
 }
 
-void frmNauka::Pokaz_objasnienie()
+bool frmNauka::Pokaz_objasnienie()
 {
     // Only after Prüfe has judged the record on show, and not while the end confirmation
     // has taken Prüfe out of use.
     const bool wynikPokazany = !lblWynik->przezroczysta() && !lblWynik->text().isEmpty();
     if (!wynikPokazany || !cmdSprawdz->isEnabled())
-        return;
+        return false;
     frmErklarung::Otworz(this, NrPyt,
                          QString::fromStdString(Litery(Pyt.PoprA, Pyt.PoprB, Pyt.PoprC)));
+    return true;
 }
 
 void frmNauka::Ukryj_wynik()
@@ -272,7 +255,7 @@ void frmNauka::Pokaz_wynik(const QColor &kolor, const QString &tekst)
 
 void frmNauka::cmdKoniec_Click()
 {
-    platforma().Beep();
+    platforma().Sygnal();
     panel.pokaz();
     Ustaw_dostepnosc(false);
 }
@@ -307,7 +290,7 @@ Blad frmNauka::Wczytaj_pytanie()
     // On failure Pyt still holds the record shown before; the caller leaves the screen.
     if (const Blad blad = Czytaj_pytanie(NrPyt))
         return blad;
-    NaukaOdp[0] = NaukaOdp[1] = NaukaOdp[2] = 0;
+    std::fill(std::begin(NaukaOdp), std::end(NaukaOdp), 0);
     Odswiez_pytanie();
     Pokaz_pytanie();
     // The list opens at the record shown.
@@ -319,7 +302,7 @@ Blad frmNauka::Wczytaj_pytanie()
 void frmNauka::Odswiez_pytanie()
 {
     Ukryj_wynik();
-    for (int a = 0; a < 3; ++a)
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
         Pokaz_z_flagi(wiersze[std::size_t(a)], NaukaOdp[a]);
     cmdPrev->setEnabled(NrPyt != Pierwszy);
     cmdNext->setEnabled(NrPyt != Ostatni);
@@ -327,14 +310,14 @@ void frmNauka::Odswiez_pytanie()
 
 void frmNauka::Pokaz_pytanie()
 {
-    Pokaz_teksty(lblPytanie, wiersze);
+    Wstaw_teksty(lblPytanie, wiersze);
 }
 
 void frmNauka::Pokaz_rysunek()
 {
     Ukryj_wynik();
     // On this screen NrPyt is the record number itself.
-    Pokaz_obraz(PicRysunek, NrPyt);
+    Wstaw_rysunek(PicRysunek, NrPyt);
 }
 
 void frmNauka::Wczytaj_i_pokaz()

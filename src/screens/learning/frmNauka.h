@@ -16,12 +16,15 @@ public:
     explicit frmNauka(QWidget *rodzic = nullptr);
 
     Blad Form_Load() override;
-    void Form_KeyPress(QKeyEvent *zdarzenie) override;
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
+    void Utworz_liste();
+    void Utworz_podpowiedz();
+    void Utworz_wynik();
+
     void cmdNext_Click();
     void cmdPrev_Click();
     void comNrPyt_Click(int indeks);
@@ -42,14 +45,14 @@ private:
     void Ukryj_wynik();
     void Pokaz_wynik(const QColor &kolor, const QString &tekst);
     // The window with the explanation of the record on show, once it has a verdict.
-    void Pokaz_objasnienie();
+    bool Pokaz_objasnienie();
     // The controls that the end confirmation takes out of use while it is open.
     void Ustaw_dostepnosc(bool dostepne);
 
     std::array<QLabel *, 32> imgLogo{};
     QLabel *PicRysunek = nullptr;
     Etykieta *lblPytanie = nullptr;
-    std::array<Wiersz, 3> wiersze{};
+    std::array<Wiersz, LICZBA_ODPOWIEDZI> wiersze{};
     Przycisk *cmdPrev = nullptr;
     Przycisk *cmdNext = nullptr;
     Przycisk *cmdKoniec = nullptr;

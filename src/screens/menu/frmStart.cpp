@@ -2,7 +2,6 @@
 
 #include "ui/Platforma.h"
 
-#include <QKeyEvent>
 #include <QPixmap>
 
 frmStart::frmStart(QWidget *rodzic)
@@ -21,11 +20,11 @@ frmStart::frmStart(QWidget *rodzic)
     Umiesc(Picture1, 120, 120, 6015, 3735);
 
     cmdTest = new Przycisk(this, QStringLiteral("cmdTest"), QStringLiteral("&Test"));
-    Umiesc(cmdTest, 120, 4080, 1695, 615);
+    Umiesc_przycisk(cmdTest, 120, 4080);
     cmdNauka = new Przycisk(this, QStringLiteral("cmdNauka"), QStringLiteral("&Lehre"));
-    Umiesc(cmdNauka, 2280, 4080, 1695, 615);
+    Umiesc_przycisk(cmdNauka, 2280, 4080);
     cmdKoniec = new Przycisk(this, QStringLiteral("cmdKoniec"), QStringLiteral("&Ende"));
-    Umiesc(cmdKoniec, 4440, 4080, 1695, 615);
+    Umiesc_przycisk(cmdKoniec, 4440, 4080);
 
     panel = Utworz_panel(Picture1, {960, 1200, 1080, 1320, 1080, 3120, 2280, 12},
                          QStringLiteral("Willst du sicher den Programm beenden?"));
@@ -35,40 +34,14 @@ frmStart::frmStart(QWidget *rodzic)
     connect(cmdKoniec, &QPushButton::clicked, this, &frmStart::cmdKoniec_Click);
     connect(panel.cmdTak, &QPushButton::clicked, this, &frmStart::cmdTak_Click);
     connect(panel.cmdNie, &QPushButton::clicked, this, &frmStart::cmdNie_Click);
+
+    Dodaj_klawisze({{Qt::Key_T, cmdTest}, {Qt::Key_L, cmdNauka}, {Qt::Key_E, cmdKoniec}});
+    Dodaj_klawisze(panel.klawisze());
 }
 
 Blad frmStart::Form_Load()
 {
     return {};
-}
-
-void frmStart::Form_KeyPress(QKeyEvent *zdarzenie)
-{
-    switch (zdarzenie->key()) {
-    case Qt::Key_T:
-        Kliknij_jesli_aktywny(cmdTest);
-        break;
-    case Qt::Key_L:
-        Kliknij_jesli_aktywny(cmdNauka);
-        break;
-    case Qt::Key_E:
-        Kliknij_jesli_aktywny(cmdKoniec);
-        break;
-    case Qt::Key_J:
-        Kliknij_jesli_widoczny(panel.cmdTak);
-        break;
-    // Enter presses JA, or NEIN when it has the focus; Escape presses NEIN.
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        panel.naEnter();
-        break;
-    case Qt::Key_N:
-    case Qt::Key_Escape:
-        Kliknij_jesli_widoczny(panel.cmdNie);
-        break;
-    default:
-        break;
-    }
 }
 
 void frmStart::cmdTest_Click()
@@ -83,7 +56,7 @@ void frmStart::cmdNauka_Click()
 
 void frmStart::cmdKoniec_Click()
 {
-    platforma().Beep();
+    platforma().Sygnal();
     panel.pokaz();
     for (Przycisk *cmd : {cmdTest, cmdNauka, cmdKoniec})
         cmd->setEnabled(false);

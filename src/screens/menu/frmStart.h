@@ -12,7 +12,6 @@ public:
     explicit frmStart(QWidget *rodzic = nullptr);
 
     Blad Form_Load() override;
-    void Form_KeyPress(QKeyEvent *zdarzenie) override;
 
 private slots:
     void cmdTest_Click();

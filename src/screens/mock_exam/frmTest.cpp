@@ -7,7 +7,6 @@
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 
-#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -37,7 +36,7 @@ frmTest::frmTest(QWidget *rodzic)
     lblPytanie = obszar.lblPytanie;
 
     wiersze = Utworz_wiersze(this, true);
-    for (int a = 0; a < 3; ++a)
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
         connect(wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
                 [this, a] { cmdOdp_Click(a); });
 
@@ -50,34 +49,62 @@ frmTest::frmTest(QWidget *rodzic)
     connect(cmdNext, &QPushButton::clicked, this, &frmTest::cmdNext_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmTest::cmdKoniec_Click);
 
-    lblText1 = new Etykieta(this, QStringLiteral("lblText1"),
-                            QStringLiteral("Bis Ende des Tests bleibt übrig:"));
-    lblText1->setFont(Czcionka(QStringLiteral("Times New Roman"), 12));
-    lblText1->ustawKolorTekstu(Kolor::Czerwony);
-    Umiesc(lblText1, 7560, 270, 3255, 375);
-
-    lblTime = new Etykieta(this, QStringLiteral("lblTime"));
-    lblTime->setFont(Czcionka(QStringLiteral("Times New Roman"), 20.25));
-    lblTime->ustawKolorTekstu(Kolor::Bialy);
-    Umiesc(lblTime, 10800, 120, 1095, 735);
+    Utworz_zegar();
 
     // Numbers are only shown here; a click on them does nothing.
     lblPyt = Utworz_numery(this, {7560, 9000, 720});
     lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), 8040, 9480, 720, Kolor::JasnyZielony);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &frmTest::Timer1_Timer);
-
     panel = Utworz_panel(PicRysunek, {1800, 1560, 1920, 1680, 1920, 3960, 2640, 13.5},
                          QStringLiteral("Willst du sicher den Test beenden?"));
     connect(panel.cmdTak, &QPushButton::clicked, this, &frmTest::cmdTak_Click);
     connect(panel.cmdNie, &QPushButton::clicked, this, &frmTest::cmdNie_Click);
+    Utworz_koniec_czasu();
 
+    // Tab goes through the rows, then the paging and Ende, then whichever panel is open.
+    const QList<QWidget *> kolejnosc = {wiersze[0].cmd, wiersze[1].cmd, wiersze[2].cmd,
+                                        cmdPrev,        cmdNext,        cmdKoniec,
+                                        panel.cmdTak,   panel.cmdNie,   cmdOK};
+    for (qsizetype i = 1; i < kolejnosc.size(); ++i)
+        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
+
+    // N is Next; once a panel has taken Next out of use, N is the panel's NEIN.
+    Dodaj_klawisze({{Qt::Key_A, wiersze[0].cmd},
+                    {Qt::Key_B, wiersze[1].cmd},
+                    {Qt::Key_C, wiersze[2].cmd},
+                    {Qt::Key_E, cmdKoniec},
+                    {Qt::Key_N, cmdNext},
+                    {Qt::Key_V, cmdPrev},
+                    {Qt::Key_O, cmdOK, Klawisz::Widoczny}});
+    Dodaj_klawisze(panel.klawisze());
+}
+
+// The countdown: its caption, the time left and the timer of one second.
+void frmTest::Utworz_zegar()
+{
+    lblText1 = new Etykieta(this, QStringLiteral("lblText1"),
+                            QStringLiteral("Bis Ende des Tests bleibt übrig:"));
+    lblText1->setFont(Czcionka(Kroj::TimesNewRoman, 12));
+    lblText1->ustawKolorTekstu(Kolor::Czerwony);
+    Umiesc(lblText1, 7560, 270, 3255, 375);
+
+    lblTime = new Etykieta(this, QStringLiteral("lblTime"));
+    lblTime->setFont(Czcionka(Kroj::TimesNewRoman, 20.25));
+    lblTime->ustawKolorTekstu(Kolor::Bialy);
+    Umiesc(lblTime, 10800, 120, 1095, 735);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmTest::Timer1_Timer);
+}
+
+// The time-up panel: hidden until the time has run out.
+void frmTest::Utworz_koniec_czasu()
+{
     // The time-up panel shares the frame lblKoniec; its text lies exactly over lblTekst.
     lblKCzas = new Etykieta(PicRysunek, QStringLiteral("lblKCzas"));
-    lblKCzas->setFont(Czcionka(QStringLiteral("MS Sans Serif"), 12));
+    lblKCzas->setFont(Czcionka(Kroj::MsSansSerif, 12));
     lblKCzas->setAlignment(Qt::AlignCenter);
     lblKCzas->setWordWrap(true);
     lblKCzas->ustawRamke(true);
@@ -87,16 +114,9 @@ frmTest::frmTest(QWidget *rodzic)
     lblKCzas->hide();
 
     cmdOK = new Przycisk(PicRysunek, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    Umiesc(cmdOK, 3000, 2640, 1695, 615);
+    Umiesc_przycisk(cmdOK, 3000, 2640);
     cmdOK->hide();
     connect(cmdOK, &QPushButton::clicked, this, &frmTest::cmdOK_Click);
-
-    // Tab goes through the rows, then the paging and Ende, then whichever panel is open.
-    const QList<QWidget *> kolejnosc = {wiersze[0].cmd, wiersze[1].cmd, wiersze[2].cmd,
-                                        cmdPrev,        cmdNext,        cmdKoniec,
-                                        panel.cmdTak,   panel.cmdNie,   cmdOK};
-    for (qsizetype i = 1; i < kolejnosc.size(); ++i)
-        setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 }
 
 Blad frmTest::Form_Load()
@@ -125,54 +145,12 @@ Blad frmTest::Form_Load()
     return {};
 }
 
-void frmTest::Form_KeyPress(QKeyEvent *zdarzenie)
-{
-    switch (zdarzenie->key()) {
-    case Qt::Key_A:
-        Kliknij_jesli_aktywny(wiersze[0].cmd);
-        break;
-    case Qt::Key_B:
-        Kliknij_jesli_aktywny(wiersze[1].cmd);
-        break;
-    case Qt::Key_C:
-        Kliknij_jesli_aktywny(wiersze[2].cmd);
-        break;
-    case Qt::Key_E:
-        Kliknij_jesli_aktywny(cmdKoniec);
-        break;
-    case Qt::Key_J:
-        Kliknij_jesli_widoczny(panel.cmdTak);
-        break;
-    case Qt::Key_N:
-        if (cmdNext->isEnabled())
-            Kliknij_jesli_aktywny(cmdNext);
-        else
-            Kliknij_jesli_widoczny(panel.cmdNie);
-        break;
-    case Qt::Key_O:
-        Kliknij_jesli_widoczny(cmdOK);
-        break;
-    case Qt::Key_V:
-        Kliknij_jesli_aktywny(cmdPrev);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        panel.naEnter();
-        break;
-    case Qt::Key_Escape:
-        Kliknij_jesli_widoczny(panel.cmdNie);
-        break;
-    default:
-        break;
-    }
-}
-
 // --- countdown
 
 QString frmTest::Pokaz_czas()
 {
     if (Czas < SEKUNDY_OSTRZEZENIA)
-        platforma().Beep();
+        platforma().Sygnal();
     const int m = Czas / 60;
     const int s = Czas % 60;
     QString tekst = m <= 9 ? QStringLiteral("0") : QString();
@@ -256,7 +234,7 @@ void frmTest::Ustaw_ekran()
 
 void frmTest::Odswiez_pytanie()
 {
-    for (int a = 0; a < 3; ++a) {
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a) {
         wiersze[std::size_t(a)].cmd->setEnabled(true);
         Pokaz_z_flagi(wiersze[std::size_t(a)], Odpowiedzi[NrPyt][a]);
     }
@@ -277,12 +255,12 @@ void frmTest::Odswiez_odpowiedzi()
 
 void frmTest::Pokaz_pytanie()
 {
-    Pokaz_teksty(lblPytanie, wiersze);
+    Wstaw_teksty(lblPytanie, wiersze);
 }
 
 void frmTest::Pokaz_rysunek()
 {
-    Pokaz_obraz(PicRysunek, Wylosowane[NrPyt]);
+    Wstaw_rysunek(PicRysunek, Wylosowane[NrPyt]);
 }
 
 // --- end confirmation
@@ -296,7 +274,7 @@ void frmTest::Ustaw_przyciski(bool dostepne)
 
 void frmTest::cmdKoniec_Click()
 {
-    platforma().Beep();
+    platforma().Sygnal();
     panel.pokaz();
     Ustaw_przyciski(false);
     panel.cmdTak->setFocus();

@@ -17,13 +17,15 @@ public:
     explicit frmTest(QWidget *rodzic = nullptr);
 
     Blad Form_Load() override;
-    void Form_KeyPress(QKeyEvent *zdarzenie) override;
 
 public slots:
     // One second of the countdown.
     void Timer1_Timer();
 
 private:
+    void Utworz_zegar();
+    void Utworz_koniec_czasu();
+
     void cmdOdp_Click(int a);
     void cmdNext_Click();
     void cmdPrev_Click();
@@ -47,7 +49,7 @@ private:
     std::array<QLabel *, 32> imgLogo{};
     QLabel *PicRysunek = nullptr;
     Etykieta *lblPytanie = nullptr;
-    std::array<Wiersz, 3> wiersze{}; // cmdA/lblOdpA, cmdB/lblOdpB, cmdC/lblOdpC
+    std::array<Wiersz, LICZBA_ODPOWIEDZI> wiersze{}; // cmdA/lblOdpA, cmdB/lblOdpB, cmdC/lblOdpC
     Przycisk *cmdPrev = nullptr;
     Przycisk *cmdNext = nullptr;
     Przycisk *cmdKoniec = nullptr;
@@ -55,8 +57,8 @@ private:
 
     Etykieta *lblText1 = nullptr;
     Etykieta *lblTime = nullptr;
-    std::array<Etykieta *, 19> lblPyt{}; // 1..18
-    std::array<Etykieta *, 19> lblOdp{}; // 1..18
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblPyt{}; // 1..18
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblOdp{}; // 1..18
     QTimer *Timer1 = nullptr;
 
     Panel panel; // lblKoniec, lblTekst, cmdTak, cmdNie

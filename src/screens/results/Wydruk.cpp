@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString WERSJA = QStringLiteral("1.2.1");
+const QString WERSJA = QStringLiteral(TAMVIK_WERSJA);
 
 // The maker's contact line at the foot of the certificate.
 const QString KONTAKT = QStringLiteral("MORVA - osoba kontaktowa: Jan Nowak     WWW: ") + ADRES_WWW
@@ -53,9 +53,9 @@ int Drukuj_swiadectwo(const DaneSwiadectwa &dane)
 {
     const QString tytul = dane.kobieta ? QStringLiteral("Pani") : QStringLiteral("Pan");
     const QString czasownik = dane.kobieta ? QStringLiteral("złożyła") : QStringLiteral("złożył");
-    const QString wynik = Zle < 3 ? QStringLiteral("POZYTYWNYM") : QStringLiteral("NEGATYWNYM");
+    const QString wynik = Zdany(Zle) ? QStringLiteral("POZYTYWNYM") : QStringLiteral("NEGATYWNYM");
 
-    const std::unique_ptr<Drukarka> drukarka = platforma().Printer();
+    const std::unique_ptr<Drukarka> drukarka = platforma().Drukarka_domyslna();
     Sekwencja s(*drukarka);
 
     s.rozmiar(20);
@@ -86,7 +86,7 @@ int Drukuj_swiadectwo(const DaneSwiadectwa &dane)
         }
     }
     s.puste(2);
-    if (Zle < 3) {
+    if (Zdany(Zle)) {
         s.linia(QStringLiteral("        GRATULACJE!!!"));
         s.linia(QStringLiteral("        Życzymy powodzenia na egzaminie praktycznym."));
     }

@@ -8,7 +8,6 @@
 
 #include <QCursor>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
@@ -41,7 +40,7 @@ QString Tekst_opisu()
 
 QFont Czcionka_okna()
 {
-    return Czcionka(QStringLiteral("Arial"), 11.25);
+    return Czcionka(Kroj::Arial, 11.25);
 }
 
 Etykieta *Napis(QWidget *rodzic, const QString &nazwa, const QString &tekst, const QFont &czcionka,
@@ -86,7 +85,7 @@ Etykieta *Link(QWidget *rodzic, const QString &nazwa, const QString &napis, doub
                double gora)
 {
     auto *lbl = Napis(rodzic, nazwa, napis,
-                      Czcionka(QStringLiteral("Times New Roman"), 9.75, true, true, true),
+                      Czcionka(Kroj::TimesNewRoman, 9.75, {.kursywa = true, .podkreslona = true}),
                       NiebieskiLink);
     lbl->ustawTlo(Morski);
     lbl->setAlignment(Qt::AlignCenter);
@@ -103,11 +102,35 @@ frmWyniki::frmWyniki(QWidget *rodzic)
 {
     Ustaw_okno(this, 9600, 7200, QStringLiteral("Tamvik B  - Testergebnis"));
     setFont(Czcionka_okna());
-    const QFont legenda = Czcionka(QStringLiteral("Arial"), 12);
-    const QFont liczby = Czcionka(QStringLiteral("Times New Roman"), 15.75);
+    Utworz_ramke();
+    Utworz_formularz();
+    Utworz_liczby();
+    Utworz_przyciski();
+    Utworz_opis();
+
+    connect(cmdWydruk, &QPushButton::clicked, this, &frmWyniki::cmdWydruk_Click);
+    connect(cmdAnuluj, &QPushButton::clicked, this, &frmWyniki::cmdAnuluj_Click);
+    connect(cmdDrukuj, &QPushButton::clicked, this, &frmWyniki::cmdDrukuj_Click);
+    connect(cmdObejrzyj, &QPushButton::clicked, this, &frmWyniki::cmdObejrzyj_Click);
+    connect(cmdMenu, &QPushButton::clicked, this, &frmWyniki::cmdMenu_Click);
+    connect(lblHttp, &Etykieta::klik, this, &frmWyniki::lblHttp_Click);
+    connect(lblMail, &Etykieta::klik, this, &frmWyniki::lblMail_Click);
+    connect(lblTlumacz, &Etykieta::klik, this, &frmWyniki::lblTlumacz_Click);
+
+    Dodaj_klawisze({{Qt::Key_Escape, cmdAnuluj},
+                    {Qt::Key_M, cmdMenu},
+                    {Qt::Key_P, cmdObejrzyj},
+                    {Qt::Key_V, cmdWydruk}});
+}
+
+// The frame "Testergebnis:": the legend, the verdict, the number column with the given
+// and the correct letters, and the clock of the blinking verdict.
+void frmWyniki::Utworz_ramke()
+{
+    const QFont legenda = Czcionka(Kroj::Arial, 12);
 
     Frame1 = Ramka(this, QStringLiteral("Frame1"), QStringLiteral("Testergebnis:"),
-                   Czcionka(QStringLiteral("Times New Roman"), 26.25), Kolor::Bialy);
+                   Czcionka(Kroj::TimesNewRoman, 26.25), Kolor::Bialy);
     Umiesc(Frame1, 120, 0, 9375, 4815);
 
     lblLegenda = Napis(Frame1, QStringLiteral("lblLegenda"),
@@ -124,7 +147,7 @@ frmWyniki::frmWyniki(QWidget *rodzic)
     Umiesc(lblYellow, 120, 2400, 4335, 495);
 
     lblEgzamin = new Etykieta(Frame1, QStringLiteral("lblEgzamin"));
-    lblEgzamin->setFont(Czcionka(QStringLiteral("Arial"), 17.25));
+    lblEgzamin->setFont(Czcionka(Kroj::Arial, 17.25));
     lblEgzamin->setAlignment(Qt::AlignCenter);
     lblEgzamin->ustawRamke(true);
     Dopasuj_do_tekstu(lblEgzamin, 2467.5, 3480, 165, 465);
@@ -142,15 +165,53 @@ frmWyniki::frmWyniki(QWidget *rodzic)
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &frmWyniki::Timer1_Timer);
     Timer1->start();
+}
 
-    // The certificate form, created after the number column so that it lies in front of it.
+// The certificate form, created after the number column so that it lies in front of it;
+// hidden until Vordruck opens it.
+void frmWyniki::Utworz_formularz()
+{
     lblDruk = Napis(Frame1, QStringLiteral("lblDruk"), QStringLiteral("INNENPRÜFUNG"), Czcionka_okna(),
                     Kolor::Zolty);
     lblDruk->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDruk->ustawRamke(true);
     lblDruk->ustawTlo(Kolor::TloNiebieskie);
     Umiesc(lblDruk, 3960, 480, 5295, 3975);
+    Utworz_date();
 
+    lblImie = Napis(Frame1, QStringLiteral("lblImie"), QStringLiteral("Vorname:"), Czcionka_okna(),
+                    Kolor::Zolty);
+    Umiesc(lblImie, 4080, 1490, 1095, 255);
+    txtImie = Pole_tekstowe(Frame1, QStringLiteral("txtImie"));
+    Umiesc(txtImie, 5280, 1440, 1815, 390);
+    lblNazwisko = Napis(Frame1, QStringLiteral("lblNazwisko"), QStringLiteral("Name:"),
+                        Czcionka_okna(), Kolor::Zolty);
+    Umiesc(lblNazwisko, 4080, 1960, 1095, 255);
+    txtNazwisko = Pole_tekstowe(Frame1, QStringLiteral("txtNazwisko"));
+    Umiesc(txtNazwisko, 5280, 1920, 1815, 390);
+    Utworz_plec();
+
+    cmdDrukuj = new Przycisk(Frame1, QStringLiteral("cmdDrukuj"), QStringLiteral("Drucke"));
+    Umiesc_przycisk(cmdDrukuj, 4080, 3720);
+    cmdAnuluj = new Przycisk(Frame1, QStringLiteral("cmdAnuluj"), QStringLiteral("Annulliere"));
+    Umiesc_przycisk(cmdAnuluj, 7440, 3720);
+
+    for (QWidget *w : Kontrolki_formularza())
+        w->hide();
+    for (Przycisk *cmd : {cmdDrukuj, cmdAnuluj}) {
+        cmd->hide();
+        cmd->setEnabled(false);
+    }
+    setTabOrder(txtImie, txtNazwisko);
+    setTabOrder(txtNazwisko, optPlec[0]);
+    setTabOrder(optPlec[0], optPlec[1]);
+    setTabOrder(optPlec[1], cmdDrukuj);
+    setTabOrder(cmdDrukuj, cmdAnuluj);
+}
+
+// The date of the certificate: day, month and year, filled in when the form opens.
+void frmWyniki::Utworz_date()
+{
     lblData = Napis(Frame1, QStringLiteral("lblData"), QStringLiteral("Datum:"), Czcionka_okna(),
                     Kolor::Zolty);
     Umiesc(lblData, 6480, 1000, 735, 255);
@@ -166,18 +227,11 @@ frmWyniki::frmWyniki(QWidget *rodzic)
         Umiesc(txt, pola_daty[i].x, 960, pola_daty[i].szer, 390);
         txtData[std::size_t(i)] = txt;
     }
+}
 
-    lblImie = Napis(Frame1, QStringLiteral("lblImie"), QStringLiteral("Vorname:"), Czcionka_okna(),
-                    Kolor::Zolty);
-    Umiesc(lblImie, 4080, 1490, 1095, 255);
-    txtImie = Pole_tekstowe(Frame1, QStringLiteral("txtImie"));
-    Umiesc(txtImie, 5280, 1440, 1815, 390);
-    lblNazwisko = Napis(Frame1, QStringLiteral("lblNazwisko"), QStringLiteral("Name:"),
-                        Czcionka_okna(), Kolor::Zolty);
-    Umiesc(lblNazwisko, 4080, 1960, 1095, 255);
-    txtNazwisko = Pole_tekstowe(Frame1, QStringLiteral("txtNazwisko"));
-    Umiesc(txtNazwisko, 5280, 1920, 1815, 390);
-
+// The candidate's sex, which the certificate's Polish wording follows; Frau at first.
+void frmWyniki::Utworz_plec()
+{
     frPlec = Ramka(Frame1, QStringLiteral("frPlec"), QStringLiteral("Geschlecht"), Czcionka_okna(),
                    Kolor::Zolty);
     Umiesc(frPlec, 4080, 2400, 3015, 1215);
@@ -196,25 +250,13 @@ frmWyniki::frmWyniki(QWidget *rodzic)
         optPlec[std::size_t(i)] = opt;
     }
     optPlec[0]->setChecked(true);
+}
 
-    cmdDrukuj = new Przycisk(Frame1, QStringLiteral("cmdDrukuj"), QStringLiteral("Drucke"));
-    Umiesc(cmdDrukuj, 4080, 3720, 1695, 615);
-    cmdAnuluj = new Przycisk(Frame1, QStringLiteral("cmdAnuluj"), QStringLiteral("Annulliere"));
-    Umiesc(cmdAnuluj, 7440, 3720, 1695, 615);
+// The counts of right and wrong answers, outside the frame.
+void frmWyniki::Utworz_liczby()
+{
+    const QFont liczby = Czcionka(Kroj::TimesNewRoman, 15.75);
 
-    for (QWidget *w : Kontrolki_formularza())
-        w->hide();
-    for (Przycisk *cmd : {cmdDrukuj, cmdAnuluj}) {
-        cmd->hide();
-        cmd->setEnabled(false);
-    }
-    setTabOrder(txtImie, txtNazwisko);
-    setTabOrder(txtNazwisko, optPlec[0]);
-    setTabOrder(optPlec[0], optPlec[1]);
-    setTabOrder(optPlec[1], cmdDrukuj);
-    setTabOrder(cmdDrukuj, cmdAnuluj);
-
-    // Outside the frame.
     Label5 = Napis(this, QStringLiteral("Label5"), QStringLiteral("Richtige Antworten:"), liczby,
                    Kolor::Bialy);
     Umiesc(Label5, 5040, 4920, 3615, 375);
@@ -227,16 +269,23 @@ frmWyniki::frmWyniki(QWidget *rodzic)
     lblZle = Napis(this, QStringLiteral("lblZle"), QString(), liczby, Kolor::Czerwony);
     lblZle->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Umiesc(lblZle, 8760, 5280, 735, 375);
+}
 
+void frmWyniki::Utworz_przyciski()
+{
     cmdWydruk = new Przycisk(this, QStringLiteral("cmdWydruk"), QStringLiteral("&Vordruck"));
-    Umiesc(cmdWydruk, 5040, 5760, 1695, 615);
+    Umiesc_przycisk(cmdWydruk, 5040, 5760);
     cmdObejrzyj = new Przycisk(this, QStringLiteral("cmdObejrzyj"), QStringLiteral("&Prüfe"));
-    Umiesc(cmdObejrzyj, 5040, 6480, 1695, 615);
+    Umiesc_przycisk(cmdObejrzyj, 5040, 6480);
     cmdMenu = new Przycisk(this, QStringLiteral("cmdMenu"), QStringLiteral("&Menü"));
-    Umiesc(cmdMenu, 7800, 6480, 1695, 615);
+    Umiesc_przycisk(cmdMenu, 7800, 6480);
+}
 
+// The maker's about box and, on its empty lines, the three links.
+void frmWyniki::Utworz_opis()
+{
     lblOpis = Napis(this, QStringLiteral("lblOpis"), QString(),
-                    Czcionka(QStringLiteral("Times New Roman"), 9.75, true, true), JaskrawyZielony);
+                    Czcionka(Kroj::TimesNewRoman, 9.75, {.kursywa = true}), JaskrawyZielony);
     lblOpis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblOpis->setWordWrap(true);
     lblOpis->ustawRamke(true);
@@ -251,44 +300,14 @@ frmWyniki::frmWyniki(QWidget *rodzic)
     lblHttp = Link(this, QStringLiteral("lblHttp"), ADRES_WWW, 2482.5, 5475);
     lblMail = Link(this, QStringLiteral("lblMail"), NAPIS_MAIL, 2467.5, 5775);
     lblTlumacz = Link(this, QStringLiteral("lblTlumacz"), ADRES_TLUMACZA, 2437.5, 6390);
-
-    connect(cmdWydruk, &QPushButton::clicked, this, &frmWyniki::cmdWydruk_Click);
-    connect(cmdAnuluj, &QPushButton::clicked, this, &frmWyniki::cmdAnuluj_Click);
-    connect(cmdDrukuj, &QPushButton::clicked, this, &frmWyniki::cmdDrukuj_Click);
-    connect(cmdObejrzyj, &QPushButton::clicked, this, &frmWyniki::cmdObejrzyj_Click);
-    connect(cmdMenu, &QPushButton::clicked, this, &frmWyniki::cmdMenu_Click);
-    connect(lblHttp, &Etykieta::klik, this, &frmWyniki::lblHttp_Click);
-    connect(lblMail, &Etykieta::klik, this, &frmWyniki::lblMail_Click);
-    connect(lblTlumacz, &Etykieta::klik, this, &frmWyniki::lblTlumacz_Click);
 }
 
 Blad frmWyniki::Form_Load()
 {
-    Zle = 0;
     lblOpis->setText(Tekst_opisu());
     Wypelnij_odpowiedzi();
     Ocen_test();
     return {};
-}
-
-void frmWyniki::Form_KeyPress(QKeyEvent *zdarzenie)
-{
-    switch (zdarzenie->key()) {
-    case Qt::Key_Escape:
-        Kliknij_jesli_aktywny(cmdAnuluj);
-        break;
-    case Qt::Key_M:
-        Kliknij_jesli_aktywny(cmdMenu);
-        break;
-    case Qt::Key_P:
-        Kliknij_jesli_aktywny(cmdObejrzyj);
-        break;
-    case Qt::Key_V:
-        Kliknij_jesli_aktywny(cmdWydruk);
-        break;
-    default:
-        break;
-    }
 }
 
 void frmWyniki::Wypelnij_odpowiedzi()
@@ -301,11 +320,10 @@ void frmWyniki::Wypelnij_odpowiedzi()
 
 void frmWyniki::Ocen_test()
 {
+    Zle = std::int16_t(Policz_zle());
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
-        if (Zla_pozycja(i)) {
-            ++Zle;
+        if (Zla_pozycja(i))
             lblPyt[std::size_t(i)]->ustawTlo(Kolor::Czerwony);
-        }
     }
     lblZle->setText(QString::number(Zle));
     lblDobre->setText(QString::number(LICZBA_POZYCJI - Zle));
@@ -381,7 +399,7 @@ void frmWyniki::Obsluz_blad(int kod)
 {
     if (kod != BLAD_BRAK_DRUKARKI)
         return;
-    platforma().MsgBox(this, QStringLiteral("Brak zainstalowanej drukarki w systemie. "
+    platforma().Komunikat(this, QStringLiteral("Brak zainstalowanej drukarki w systemie. "
                                             "Drukowanie niemożliwe!!!"));
     cmdAnuluj_Click();
 }
@@ -398,15 +416,15 @@ void frmWyniki::cmdMenu_Click()
 
 void frmWyniki::lblHttp_Click()
 {
-    platforma().ShellOpen(ADRES_WWW);
+    platforma().Otworz_adres(ADRES_WWW);
 }
 
 void frmWyniki::lblMail_Click()
 {
-    platforma().ShellOpen(ADRES_MAIL);
+    platforma().Otworz_adres(ADRES_MAIL);
 }
 
 void frmWyniki::lblTlumacz_Click()
 {
-    platforma().ShellOpen(ADRES_TLUMACZA);
+    platforma().Otworz_adres(ADRES_TLUMACZA);
 }

@@ -19,7 +19,6 @@ public:
     explicit frmWyniki(QWidget *rodzic = nullptr);
 
     Blad Form_Load() override;
-    void Form_KeyPress(QKeyEvent *zdarzenie) override;
 
     // A printing failure: the missing printer is reported and closes the form; any other
     // failure leaves the form open for another try. 0 is no failure.
@@ -39,6 +38,14 @@ private slots:
     void lblTlumacz_Click();
 
 private:
+    void Utworz_ramke();
+    void Utworz_formularz();
+    void Utworz_date();
+    void Utworz_plec();
+    void Utworz_liczby();
+    void Utworz_przyciski();
+    void Utworz_opis();
+
     void Wypelnij_odpowiedzi();
     void Ocen_test();
     // The controls that the certificate form shows and hides, Drucke and Annulliere aside.
@@ -50,9 +57,9 @@ private:
     Etykieta *lblGreen = nullptr;
     Etykieta *lblYellow = nullptr;
     Etykieta *lblEgzamin = nullptr;
-    std::array<Etykieta *, 19> lblPyt{};
-    std::array<Etykieta *, 19> lblOdp{};
-    std::array<Etykieta *, 19> lblPOdp{};
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblPyt{};
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblOdp{};
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblPOdp{};
     QTimer *Timer1 = nullptr;
 
     Etykieta *lblDruk = nullptr;

@@ -6,8 +6,6 @@
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 
-#include <QKeyEvent>
-
 #include <algorithm>
 
 namespace {
@@ -15,7 +13,7 @@ namespace {
 Etykieta *naglowek(QWidget *okno, const QString &nazwa, const QString &tekst, const QColor &kolor)
 {
     auto *lbl = new Etykieta(okno, nazwa, tekst);
-    lbl->setFont(Czcionka(QStringLiteral("Times New Roman"), 15.75));
+    lbl->setFont(Czcionka(Kroj::TimesNewRoman, 15.75));
     lbl->ustawKolorTekstu(kolor);
     return lbl;
 }
@@ -58,7 +56,7 @@ frmZobacz::frmZobacz(QWidget *rodzic)
 
     lblTekst = new Etykieta(this, QStringLiteral("lblTekst"),
                             QStringLiteral("Um zur Frage zu gehen, klick ihre Nummer"));
-    lblTekst->setFont(Czcionka(QStringLiteral("Times New Roman"), 11.25));
+    lblTekst->setFont(Czcionka(Kroj::TimesNewRoman, 11.25));
     lblTekst->ustawKolorTekstu(Kolor::JasnyZielony);
     lblTekst->setWordWrap(true);
     Umiesc(lblTekst, 7560, 4080, 2535, 615);
@@ -68,6 +66,11 @@ frmZobacz::frmZobacz(QWidget *rodzic)
     connect(cmdNext, &QPushButton::clicked, this, &frmZobacz::cmdNext_Click);
     connect(cmdPrev, &QPushButton::clicked, this, &frmZobacz::cmdPrev_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmZobacz::cmdKoniec_Click);
+
+    Dodaj_klawisze({{Qt::Key_N, cmdNext},
+                    {Qt::Key_V, cmdPrev},
+                    {Qt::Key_Z, cmdKoniec},
+                    {.klawisz = Qt::Key_H, .akcja = [this] { return Pokaz_objasnienie(); }}});
 }
 
 Blad frmZobacz::Form_Load()
@@ -76,32 +79,12 @@ Blad frmZobacz::Form_Load()
     Ustaw_nawigacje();
     Wypelnij_odpowiedzi();
     Odswiez_pytanie();
-    if (const Blad blad = Czytaj_pytanie(Wylosowane[1]))
+    if (const Blad blad = Czytaj_pytanie(Wylosowane[NrPyt]))
         return blad;
-    Pokaz_teksty(lblPytanie, wiersze);
-    Pokaz_obraz(PicRysunek, Wylosowane[1]);
+    Pokaz_pytanie();
+    Pokaz_rysunek();
     cmdKoniec->setFocus();
     return {};
-}
-
-void frmZobacz::Form_KeyPress(QKeyEvent *zdarzenie)
-{
-    switch (zdarzenie->key()) {
-    case Qt::Key_N:
-        Kliknij_jesli_aktywny(cmdNext);
-        break;
-    case Qt::Key_V:
-        Kliknij_jesli_aktywny(cmdPrev);
-        break;
-    case Qt::Key_Z:
-        Kliknij_jesli_aktywny(cmdKoniec);
-        break;
-    case Qt::Key_H:
-        Pokaz_objasnienie();
-        break;
-    default:
-        break;
-    }
 }
 
 void frmZobacz::lblPyt_Click(int i)
@@ -130,9 +113,10 @@ void frmZobacz::cmdKoniec_Click()
     Przejdz(Cel::Wyniki);
 }
 
-void frmZobacz::Pokaz_objasnienie()
+bool frmZobacz::Pokaz_objasnienie()
 {
     frmErklarung::Otworz(this, Wylosowane[NrPyt], QString::fromStdString(Litery_poprawne(NrPyt)));
+    return true;
 }
 
 bool frmZobacz::Pokaz_biezace()
@@ -144,9 +128,19 @@ bool frmZobacz::Pokaz_biezace()
         Blad_odczytu(blad, Cel::Wyniki);
         return false;
     }
-    Pokaz_teksty(lblPytanie, wiersze);
-    Pokaz_obraz(PicRysunek, Wylosowane[NrPyt]);
+    Pokaz_pytanie();
+    Pokaz_rysunek();
     return true;
+}
+
+void frmZobacz::Pokaz_pytanie()
+{
+    Wstaw_teksty(lblPytanie, wiersze);
+}
+
+void frmZobacz::Pokaz_rysunek()
+{
+    Wstaw_rysunek(PicRysunek, Wylosowane[NrPyt]);
 }
 
 void frmZobacz::Ustaw_nawigacje()
@@ -184,7 +178,7 @@ void frmZobacz::Wypelnij_odpowiedzi()
 
 void frmZobacz::Odswiez_pytanie()
 {
-    for (int a = 0; a < 3; ++a)
+    for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
         Pokaz_z_flagi(wiersze[std::size_t(a)], Odpowiedzi[NrPyt][a]);
     for (int i = 1; i <= LICZBA_POZYCJI; ++i)
         lblPyt[std::size_t(i)]->ustawTlo(i == NrPyt ? Kolor::Zolty : Kolor::Zielony);

@@ -16,7 +16,6 @@ public:
     explicit frmZobacz(QWidget *rodzic = nullptr);
 
     Blad Form_Load() override;
-    void Form_KeyPress(QKeyEvent *zdarzenie) override;
 
 private:
     void lblPyt_Click(int i);
@@ -27,15 +26,17 @@ private:
     void Ustaw_nawigacje();
     void Wypelnij_odpowiedzi();
     void Odswiez_pytanie();
+    void Pokaz_pytanie();
+    void Pokaz_rysunek();
     // Reads and shows the question at NrPyt; a record that cannot be read leaves for the menu.
     bool Pokaz_biezace();
     // The window with the explanation of the question at NrPyt.
-    void Pokaz_objasnienie();
+    bool Pokaz_objasnienie();
 
     std::array<QLabel *, 32> imgLogo{};
     QLabel *PicRysunek = nullptr;
     Etykieta *lblPytanie = nullptr;
-    std::array<Wiersz, 3> wiersze{};
+    std::array<Wiersz, LICZBA_ODPOWIEDZI> wiersze{};
     Przycisk *cmdA = nullptr;
     Przycisk *cmdB = nullptr;
     Przycisk *cmdC = nullptr;
@@ -46,7 +47,7 @@ private:
     Etykieta *lblBlad = nullptr;
     Etykieta *lblGood = nullptr;
     Etykieta *lblTekst = nullptr;
-    std::array<Etykieta *, 19> lblPyt{};  // slot 0 unused
-    std::array<Etykieta *, 19> lblOdp{};  // letters given
-    std::array<Etykieta *, 19> lblPOdp{}; // correct letters
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblPyt{};  // slot 0 unused
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblOdp{};  // letters given
+    std::array<Etykieta *, LICZBA_POZYCJI + 1> lblPOdp{}; // correct letters
 };
