@@ -1,11 +1,13 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The configure preset of CMakePresets.json (dev, asan, ci); CMAKE_FLAGS adds to it.
+PRESET ?= dev
 CMAKE_FLAGS ?=
 # Absolute, so that BUILD may be given either way and commands may run in other folders.
 B := $(abspath $(BUILD))
 
-.PHONY: all deps configure build run test test-asan soak pictures fuzz bench package screenshots clean
+.PHONY: all deps configure build run test test-asan soak pictures fuzz bench package screenshots format lint clean
 
 all: build
 
@@ -13,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(B) $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset $(PRESET) -B $(B) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(B) -j$(JOBS)
@@ -31,8 +33,7 @@ test-asan:
 	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  $(MAKE) --no-print-directory test BUILD=build-asan \
-	  CMAKE_FLAGS="-DTAMVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"
+	  $(MAKE) --no-print-directory test BUILD=build-asan PRESET=asan
 
 # 300 whole rounds over the real screens on the bundled bank; not part of make test.
 SOAK_ROUNDS ?= 300
@@ -52,7 +53,7 @@ bench: configure
 # The bundled bank the build made joins the seeds of the corpus.
 FUZZ_SECONDS ?= 60
 fuzz: build
-	@cmake -S . -B build-fuzz -DTAMVIK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --preset fuzz -B build-fuzz >/dev/null
 	@cmake --build build-fuzz -j$(JOBS)
 	@mkdir -p build-fuzz/corpus
 	@cp -n fuzz/seeds/* build-fuzz/corpus/
@@ -76,5 +77,16 @@ screenshots: configure
 	@cmake --build $(B) -j$(JOBS) --target tamvik-zrzuty bank
 	cd $(B)/bank && QT_QPA_PLATFORM=offscreen $(B)/tamvik-zrzuty $(CURDIR)/docs/screenshots
 
+# Formats every C++ file of the project with .clang-format.
+format:
+	scripts/lint --format
+
+# clang-format and clang-tidy (.clang-tidy) as CI runs them. The tools are configured into
+# a build folder of their own, so that clang-tidy sees the picture and artwork tools too.
+LINT_BUILD ?= build-lint
+lint: deps
+	@cmake --preset dev -B $(LINT_BUILD) -DTAMVIK_TESTS=OFF -DTAMVIK_PICTURES=ON -DTAMVIK_ARTWORK=ON >/dev/null
+	scripts/lint $(LINT_BUILD)
+
 clean:
-	rm -rf build build-asan build-fuzz
+	rm -rf build build-asan build-fuzz build-lint
