@@ -8,16 +8,16 @@
 #include "Pomiar.h"
 #include "support/Ekrany.h"
 
-#include "ui/Drukarka.h"
-#include "ui/Platforma.h"
 #include "app/Przekazanie.h"
-#include "screens/menu/frmStart.h"
 #include "exam/Losowanie.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
+#include "screens/mock_exam/frmTest.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"
-#include "screens/mock_exam/frmTest.h"
+#include "ui/Drukarka.h"
+#include "ui/Platforma.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -56,8 +56,7 @@ class DrukarkaPdf final : public Drukarka
 public:
     explicit DrukarkaPdf(const QString &plik)
         : m_plik(plik)
-    {
-    }
+    { }
 
     int Ustaw_rozmiar(double punkty) override
     {
@@ -127,8 +126,7 @@ class DrukarkaZapisujaca final : public Drukarka
 public:
     explicit DrukarkaZapisujaca(std::vector<Linia> &linie)
         : m_linie(linie)
-    {
-    }
+    { }
 
     int Ustaw_rozmiar(double punkty) override
     {
@@ -152,9 +150,12 @@ private:
 class PlatformaPomiaru final : public Platforma
 {
 public:
-    void Sygnal() override {}
-    void Komunikat(QWidget *, const QString &tekst) override { qWarning("message: %s", qPrintable(tekst)); }
-    void Otworz_adres(const QString &) override {}
+    void Sygnal() override { }
+    void Komunikat(QWidget *, const QString &tekst) override
+    {
+        qWarning("message: %s", qPrintable(tekst));
+    }
+    void Otworz_adres(const QString &) override { }
     std::unique_ptr<Drukarka> Drukarka_domyslna() override
     {
         if (zapis)
@@ -197,8 +198,7 @@ double czasWatku()
 // time (kernel time of the file reads included) goes to the counter "cpu_us", which the
 // closing table sets beside the floor's own processor time. On a loaded machine the
 // wall time also holds the time spent waiting for a core.
-template <class F>
-void zmierz(benchmark::State &stan, F &&dzialanie)
+template <class F> void zmierz(benchmark::State &stan, F &&dzialanie)
 {
     const double cpu = czasWatku();
     const auto poczatek = std::chrono::steady_clock::now();
@@ -216,8 +216,7 @@ void usrednij(benchmark::State &stan)
     stan.counters["cpu_us"].flags = benchmark::Counter::kAvgIterations;
 }
 
-template <class T>
-T *otworz(Cel cel)
+template <class T> T *otworz(Cel cel)
 {
     Przekaz(cel, nullptr);
     dokoncz_zdarzenia();
@@ -347,8 +346,8 @@ BENCHMARK(BM_Dalej_w_nauce)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- the certificate
 
-const DaneSwiadectwa DANE{QStringLiteral("07"),   QStringLiteral("03"),
-                          QStringLiteral("2026"), QStringLiteral("Anna"),
+const DaneSwiadectwa DANE{QStringLiteral("07"),       QStringLiteral("03"),
+                          QStringLiteral("2026"),     QStringLiteral("Anna"),
                           QStringLiteral("Kowalska"), true};
 
 void BM_Swiadectwo_do_pdf(benchmark::State &stan)

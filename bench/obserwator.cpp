@@ -32,8 +32,8 @@ long szczytPamieci(pid_t pid)
 
 std::string nazwaOkna(xcb_connection_t *polaczenie, xcb_window_t okno)
 {
-    const xcb_get_property_cookie_t pytanie = xcb_get_property(
-        polaczenie, 0, okno, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
+    const xcb_get_property_cookie_t pytanie =
+        xcb_get_property(polaczenie, 0, okno, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
     xcb_get_property_reply_t *odpowiedz = xcb_get_property_reply(polaczenie, pytanie, nullptr);
     if (!odpowiedz)
         return "?";

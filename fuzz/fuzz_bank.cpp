@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
         if (!Losuj_pytania()) {
             for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
                 const int low = i == 1 ? 1 : Zakresy[i - 1] + 1;
-                if (Wylosowane[i] < low || Wylosowane[i] > Zakresy[i] || Zakresy[i] > LICZBA_REKORDOW)
+                if (Wylosowane[i] < low || Wylosowane[i] > Zakresy[i]
+                    || Zakresy[i] > LICZBA_REKORDOW)
                     std::abort();
                 if (!Czytaj_pytanie(Wylosowane[i]))
                     Sciezka_rysunku(Pyt.Rysunek, Wylosowane[i]);
@@ -59,11 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     }
 
     std::vector<Pytanie> rekordy;
-    for (std::size_t off = 0; off + DLUGOSC_REKORDU <= rozmiar && rekordy.size() < 600; off += DLUGOSC_REKORDU) {
+    for (std::size_t off = 0; off + DLUGOSC_REKORDU <= rozmiar && rekordy.size() < 600;
+         off += DLUGOSC_REKORDU) {
         rekordy.push_back(Dekoduj_rekord(dane + off));
         const SciezkaRysunku s = Sciezka_rysunku(rekordy.back().Rysunek, int(rekordy.size()));
         if (s.rodzaj == SciezkaRysunku::Rodzaj::Plik
-            && (s.sciezka.find("/../") != std::string::npos || s.sciezka.find('\\') != std::string::npos
+            && (s.sciezka.find("/../") != std::string::npos
+                || s.sciezka.find('\\') != std::string::npos
                 || s.sciezka.find('\0') != std::string::npos
                 || s.sciezka.find('/', 8) != std::string::npos))
             std::abort();

@@ -4,9 +4,9 @@
 // verdict.
 // Usage: tamvik-zrzuty OUTPUT_DIR (run in the folder that holds pytania.rec and Rysunki/).
 #include "app/Aplikacja.h"
-#include "ui/Platforma.h"
 #include "app/Przekazanie.h"
 #include "ui/Ekran.h"
+#include "ui/Platforma.h"
 #include "ui/frmErklarung.h"
 
 #include <QAbstractButton>
@@ -25,12 +25,12 @@ namespace {
 class PlatformaZrzutow final : public Platforma
 {
 public:
-    void Sygnal() override {}
+    void Sygnal() override { }
     void Komunikat(QWidget *, const QString &tekst) override
     {
         std::fprintf(stderr, "tamvik-zrzuty: %s\n", qPrintable(tekst));
     }
-    void Otworz_adres(const QString &) override {}
+    void Otworz_adres(const QString &) override { }
     QDate Dzisiaj() override { return {2026, 3, 7}; }
     quint64 Zegar() override { return 20260307; }
 };
@@ -130,8 +130,8 @@ int main(int argc, char **argv)
     if (!Start_programu())
         return 1;
     // A candidate half-way through: some answers ticked, a question with a picture shown.
-    const char *odpowiedzi[] = {"cmdA", "cmdB", "cmdC", "cmdA", "cmdB", "cmdA", "cmdC",
-                                "cmdB", "cmdA"};
+    const char *odpowiedzi[] = {"cmdA", "cmdB", "cmdC", "cmdA", "cmdB",
+                                "cmdA", "cmdC", "cmdB", "cmdA"};
     for (const char *odp : odpowiedzi) {
         Kliknij(odp);
         Kliknij("cmdNext");

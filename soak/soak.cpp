@@ -8,12 +8,12 @@
 // a tick and Prüfe, Ende + JA, back on the menu.
 #include "app/Aplikacja.h"
 #include "app/Przekazanie.h"
-#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
+#include "screens/mock_exam/frmTest.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/mock_exam/frmTest.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,14 +21,14 @@
 #include <QTest>
 
 #include <cstdio>
-#include <malloc.h>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace {
 
-constexpr int ROZGRZEWKA = 20;             // rounds before the memory baseline is taken
+constexpr int ROZGRZEWKA = 20; // rounds before the memory baseline is taken
 constexpr long long LIMIT_WZROSTU_KB = 5 * 1024;
 
 long long rssKb()
@@ -72,8 +72,7 @@ QWidgetList okna()
     std::exit(1);
 }
 
-template <class T>
-T *jedyny(int runda, const char *gdzie)
+template <class T> T *jedyny(int runda, const char *gdzie)
 {
     uspokoj();
     const QWidgetList teraz = okna();
@@ -163,7 +162,8 @@ int main(int argc, char **argv)
     }
     const long long rssKoniec = rssKb();
     const double sekundy = double(zegar.elapsed()) / 1000.0;
-    std::printf("rounds %d in %.1f s (%.1f ms a round)\n", rundy, sekundy, 1000.0 * sekundy / rundy);
+    std::printf("rounds %d in %.1f s (%.1f ms a round)\n", rundy, sekundy,
+                1000.0 * sekundy / rundy);
     std::printf("RSS at start %lld kB, after round %d %lld kB, at the end %lld kB, peak %lld kB\n",
                 rssStart, ROZGRZEWKA, rssBaza, rssKoniec, rssMax);
     std::printf("largest growth after round %d: %lld kB (limit %lld kB)\n", ROZGRZEWKA, wzrostMax,

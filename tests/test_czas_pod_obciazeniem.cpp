@@ -3,10 +3,10 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
 #include "exam/Stan.h"
-#include "screens/results/frmWyniki.h"
 #include "screens/mock_exam/frmTest.h"
+#include "screens/results/frmWyniki.h"
+#include "ui/Wyglad.h"
 
 #include <QCoreApplication>
 #include <QEvent>

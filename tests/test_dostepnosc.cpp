@@ -4,8 +4,8 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/frmErklarung.h"
 #include "screens/mock_exam/frmTest.h"
+#include "ui/frmErklarung.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -60,25 +60,32 @@ QWidget *Objasnienie(QWidget *ekran)
 }
 
 const Przypadek EKRANY[] = {
-    {"frmTest", "frmTest",
+    {"frmTest",
+     "frmTest",
      [](QWidget *test) {
          Kliknij(test, "cmdB");
          return test;
      },
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblTime", "lblOdp1", "lblPyt1"}},
-    {"frmWyniki", "frmWyniki", [](QWidget *test) { return Przejdz(Cel::Wyniki, test); },
+    {"frmWyniki",
+     "frmWyniki",
+     [](QWidget *test) { return Przejdz(Cel::Wyniki, test); },
      {"lblEgzamin", "lblDobre", "lblZle", "lblPyt1", "lblPOdp1"}},
-    {"frmWyniki_certificateForm", "frmWyniki",
+    {"frmWyniki_certificateForm",
+     "frmWyniki",
      [](QWidget *test) {
          QWidget *wyniki = Przejdz(Cel::Wyniki, test);
          Kliknij(wyniki, "cmdWydruk");
          return wyniki;
      },
      {"lblDruk", "lblImie", "lblNazwisko"}},
-    {"frmZobacz", "frmZobacz", [](QWidget *test) { return Przejdz(Cel::Zobacz, test); },
+    {"frmZobacz",
+     "frmZobacz",
+     [](QWidget *test) { return Przejdz(Cel::Zobacz, test); },
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblPOdp1"}},
     {"frmStart", "frmStart", [](QWidget *test) { return Przejdz(Cel::Start, test); }, {}},
-    {"frmNauka", "frmNauka",
+    {"frmNauka",
+     "frmNauka",
      [](QWidget *test) {
          QWidget *nauka = Przejdz(Cel::Nauka, test);
          Kliknij(nauka, "cmdA");
@@ -86,10 +93,12 @@ const Przypadek EKRANY[] = {
          return nauka;
      },
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblWynik", "lblPodp"}},
-    {"frmErklarung_overTheReview", "frmErklarung",
+    {"frmErklarung_overTheReview",
+     "frmErklarung",
      [](QWidget *test) { return Objasnienie(Przejdz(Cel::Zobacz, test)); },
      {"lblNumer", "lblLitery", "lblErklarung", "lblQuelle"}},
-    {"frmErklarung_overTheLearningScreen", "frmErklarung",
+    {"frmErklarung_overTheLearningScreen",
+     "frmErklarung",
      [](QWidget *test) {
          QWidget *nauka = Przejdz(Cel::Nauka, test);
          Kliknij(nauka, "cmdA");
@@ -117,7 +126,7 @@ void Bez_nazwy(QAccessibleInterface *iface, QStringList &brak)
         if (nazwa.trimmed().isEmpty() || nazwa.contains(u'&'))
             brak << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                : w->objectName())
-                        + QStringLiteral(" \"") + nazwa + u'"';
+                    + QStringLiteral(" \"") + nazwa + u'"';
     }
     for (int i = 0; i < iface->childCount(); ++i) {
         if (QAccessibleInterface *dziecko = iface->child(i))

@@ -6,10 +6,10 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
 #include "exam/Stan.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"
+#include "ui/Wyglad.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -122,8 +122,9 @@ public:
             return QStringLiteral("cupsd is not installed (scripts/install-deps installs it)");
         const QString k = m_katalog.path();
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), k + "/cupsd.conf",
-                              QStringLiteral("-s"), k + "/cups-files.conf"});
+        m_cupsd.start(cupsd,
+                      {QStringLiteral("-f"), QStringLiteral("-c"), k + "/cupsd.conf",
+                       QStringLiteral("-s"), k + "/cups-files.conf"});
         if (!m_cupsd.waitForStarted(10000))
             return QStringLiteral("cupsd cannot be started: ") + m_cupsd.errorString();
 
@@ -131,7 +132,8 @@ public:
         while (!termin.hasExpired()) {
             if (!dziala())
                 return QStringLiteral("cupsd ended at once: ") + dziennik();
-            if (QFile::exists(gniazdo()) && lp(QStringLiteral("lpstat"), {QStringLiteral("-r")}).kod == 0)
+            if (QFile::exists(gniazdo())
+                && lp(QStringLiteral("lpstat"), {QStringLiteral("-r")}).kod == 0)
                 break;
             QThread::msleep(50);
         }
@@ -212,24 +214,27 @@ private:
     QString konfiguruj()
     {
         const QString k = m_katalog.path();
-        QFile::setPermissions(k, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                     | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-                                     | QFile::ExeOther);
+        QFile::setPermissions(k,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                  | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                  | QFile::ExeOther);
         for (const char *podkatalog : {"spool/tmp", "cache", "state", "log", "ppd", "wyjscie"})
             QDir(k).mkpath(QString::fromLatin1(podkatalog));
         QFile::setPermissions(k + QStringLiteral("/wyjscie"), QFileDevice::Permissions(0x7777));
 
-        const QString pliki = QStringLiteral(
-            "ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
-            "StateDir %1/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-            "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
-            "Printcap %1/printcap\nFileDevice Yes\nSystemGroup root\n")
-                                  .arg(k);
-        const QString demon = QStringLiteral(
-            "Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-                                  .arg(gniazdo());
+        const QString pliki =
+            QStringLiteral(
+                "ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                "StateDir %1/state\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\nPageLog %1/log/page_log\n"
+                "Printcap %1/printcap\nFileDevice Yes\nSystemGroup root\n")
+                .arg(k);
+        const QString demon =
+            QStringLiteral(
+                "Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
+                .arg(gniazdo());
         const std::pair<QString, QByteArray> zapisy[] = {
             {k + QStringLiteral("/cups-files.conf"), pliki.toUtf8()},
             {k + QStringLiteral("/cupsd.conf"), demon.toUtf8()},
@@ -263,8 +268,8 @@ struct LiniaPdf {
 
 std::vector<LiniaPdf> Linie_pdf(const QString &plik)
 {
-    const Wynik w = Uruchom(QStringLiteral("pdftotext"),
-                            {QStringLiteral("-bbox"), plik, QStringLiteral("-")});
+    const Wynik w =
+        Uruchom(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), plik, QStringLiteral("-")});
     static const QRegularExpression slowo(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<LiniaPdf> linie;
@@ -349,7 +354,8 @@ protected:
         QTest::mouseClick(Kontrolka<Przycisk>(okno, QStringLiteral("cmdWydruk")), Qt::LeftButton);
         Kontrolka<QLineEdit>(okno, QStringLiteral("txtImie"))->insert(imie);
         Kontrolka<QLineEdit>(okno, QStringLiteral("txtNazwisko"))->insert(nazwisko);
-        Kontrolka<QRadioButton>(okno, kobieta ? QStringLiteral("optPlec0") : QStringLiteral("optPlec1"))
+        Kontrolka<QRadioButton>(okno,
+                                kobieta ? QStringLiteral("optPlec0") : QStringLiteral("optPlec1"))
             ->click();
         QTest::mouseClick(Kontrolka<Przycisk>(okno, QStringLiteral("cmdDrukuj")), Qt::LeftButton);
         return okno;
@@ -395,8 +401,9 @@ TEST_F(DrukarkaCups, CertificateReachesTheQueueLineByLine)
             rozmiary.push_back(linia.punkty);
         }
     }
-    const Wynik uklad = Uruchom(QStringLiteral("pdftotext"),
-                                {QStringLiteral("-layout"), demon->plikWydruku(), QStringLiteral("-")});
+    const Wynik uklad =
+        Uruchom(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), demon->plikWydruku(), QStringLiteral("-")});
     ASSERT_EQ(uklad.kod, 0) << uklad.wyjscie.toStdString();
     QStringList wydrukowane;
     for (const QString &linia : uklad.wyjscie.split(QLatin1Char('\n'))) {
@@ -469,9 +476,10 @@ TEST_F(DrukarkaCups, LongNameStaysInsideThePrintableArea)
         EXPECT_LE(linia.prawo, 577 + 0.5) << tekst.toStdString();
         if (tekst.startsWith(QStringLiteral("W dniu"))) {
             linieDaty = true;
-            EXPECT_EQ(tekst, QStringLiteral("W dniu 07-03-2026 Pani Małgorzata Aleksandra "
-                                            "Kowalczyk-Wiśniewska złożyła egzamin wewnętrzny na "
-                                            "prawo jazdy"))
+            EXPECT_EQ(tekst,
+                      QStringLiteral("W dniu 07-03-2026 Pani Małgorzata Aleksandra "
+                                     "Kowalczyk-Wiśniewska złożyła egzamin wewnętrzny na "
+                                     "prawo jazdy"))
                 << "the whole line, not cut";
         }
     }
@@ -508,8 +516,9 @@ TEST_F(DrukarkaCups, DaemonStoppedMeansNoPrinter)
     EXPECT_FALSE(formularzOtwarty(okno));
     EXPECT_FALSE(QFile::exists(demon->plikWydruku()));
 
-    const DaneSwiadectwa dane{QStringLiteral("07"), QStringLiteral("03"), QStringLiteral("2026"),
-                              QStringLiteral("Jan"), QStringLiteral("Nowak"), false};
+    const DaneSwiadectwa dane{QStringLiteral("07"),    QStringLiteral("03"),
+                              QStringLiteral("2026"),  QStringLiteral("Jan"),
+                              QStringLiteral("Nowak"), false};
     EXPECT_EQ(Drukuj_swiadectwo(dane), BLAD_BRAK_DRUKARKI);
 }
 

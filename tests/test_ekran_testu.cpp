@@ -2,10 +2,10 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
 #include "exam/Stan.h"
-#include "screens/results/frmWyniki.h"
 #include "screens/mock_exam/frmTest.h"
+#include "screens/results/frmWyniki.h"
+#include "ui/Wyglad.h"
 
 #include <QDir>
 #include <QImage>
@@ -95,7 +95,7 @@ protected:
     }
 
     // The six buttons that a panel takes out of use.
-    inline static const QStringList szesc = {"cmdA", "cmdB",    "cmdC",
+    inline static const QStringList szesc = {"cmdA",    "cmdB",    "cmdC",
                                              "cmdPrev", "cmdNext", "cmdKoniec"};
     bool wszystkie(bool dostepne) const
     {
@@ -150,17 +150,17 @@ TEST_F(Ekran_testu, Layout_controlsOfThisScreenAtTheirPlaces)
         int x, y, w, h; // twips, relative to the window or to PicRysunek
     };
     static const Miejsce miejsca[] = {
-        {"lblText1", 7560, 270, 3255, 375},  {"lblTime", 10800, 120, 1095, 735},
-        {"lblPyt1", 7560, 720, 375, 375},    {"lblPyt9", 7560, 3600, 375, 375},
-        {"lblPyt10", 9000, 720, 375, 375},   {"lblPyt18", 9000, 3600, 375, 375},
-        {"lblOdp1", 8040, 720, 855, 375},    {"lblOdp9", 8040, 3600, 855, 375},
-        {"lblOdp10", 9480, 720, 855, 375},   {"lblOdp18", 9480, 3600, 855, 375},
+        {"lblText1", 7560, 270, 3255, 375},    {"lblTime", 10800, 120, 1095, 735},
+        {"lblPyt1", 7560, 720, 375, 375},      {"lblPyt9", 7560, 3600, 375, 375},
+        {"lblPyt10", 9000, 720, 375, 375},     {"lblPyt18", 9000, 3600, 375, 375},
+        {"lblOdp1", 8040, 720, 855, 375},      {"lblOdp9", 8040, 3600, 855, 375},
+        {"lblOdp10", 9480, 720, 855, 375},     {"lblOdp18", 9480, 3600, 855, 375},
         {"lblKoniec", 1800, 1560, 3975, 1815}, {"lblTekst", 1920, 1680, 3735, 855},
-        {"cmdTak", 1920, 2640, 1695, 615},   {"cmdNie", 3960, 2640, 1695, 615},
-        {"lblKCzas", 1920, 1680, 3735, 855}, {"cmdOK", 3000, 2640, 1695, 615},
-        {"PicRysunek", 120, 120, 7215, 5295}, {"lblPytanie", 120, 5640, 11775, 1095},
-        {"cmdA", 120, 6840, 975, 615},       {"lblOdpC", 1320, 8280, 10575, 615},
-        {"cmdPrev", 7560, 4800, 1695, 615},  {"cmdNext", 10200, 4800, 1695, 615},
+        {"cmdTak", 1920, 2640, 1695, 615},     {"cmdNie", 3960, 2640, 1695, 615},
+        {"lblKCzas", 1920, 1680, 3735, 855},   {"cmdOK", 3000, 2640, 1695, 615},
+        {"PicRysunek", 120, 120, 7215, 5295},  {"lblPytanie", 120, 5640, 11775, 1095},
+        {"cmdA", 120, 6840, 975, 615},         {"lblOdpC", 1320, 8280, 10575, 615},
+        {"cmdPrev", 7560, 4800, 1695, 615},    {"cmdNext", 10200, 4800, 1695, 615},
         {"cmdKoniec", 10200, 4080, 1695, 615},
     };
     for (const Miejsce &m : miejsca) {
@@ -173,9 +173,9 @@ TEST_F(Ekran_testu, Layout_controlsOfThisScreenAtTheirPlaces)
     EXPECT_EQ(etykieta("lblText1")->text(), QStringLiteral("Bis Ende des Tests bleibt übrig:"));
     EXPECT_EQ(etykieta("lblTekst")->text(), QStringLiteral("Willst du sicher den Test beenden?"));
     const std::pair<const char *, const char *> napisy[] = {
-        {"cmdA", "&A"},         {"cmdB", "&B"},     {"cmdC", "&C"},
+        {"cmdA", "&A"},         {"cmdB", "&B"},          {"cmdC", "&C"},
         {"cmdPrev", "&Vorige"}, {"cmdNext", "&Nächste"}, {"cmdKoniec", "&Ende"},
-        {"cmdTak", "&JA"},      {"cmdNie", "&NEIN"}, {"cmdOK", "&OK"}};
+        {"cmdTak", "&JA"},      {"cmdNie", "&NEIN"},     {"cmdOK", "&OK"}};
     for (const auto &[nazwa, napis] : napisy)
         EXPECT_EQ(przycisk(nazwa)->text(), QString::fromUtf8(napis)) << nazwa;
     for (const char *n : {"lblText1", "lblTime", "lblOdp1"})
@@ -190,7 +190,7 @@ TEST_F(Ekran_testu, Layout_controlsOfThisScreenAtTheirPlaces)
 TEST_F(Ekran_testu, Clock_showsMinutesAndSecondsAsItCountsDown)
 {
     const std::pair<int, const char *> tabela[] = {
-        {0, "25:00"}, {1, "24:59"}, {900, "10:00"}, {901, "09:59"},
+        {0, "25:00"},    {1, "24:59"},    {900, "10:00"},  {901, "09:59"},
         {1435, "01:05"}, {1491, "00:09"}, {1490, "00:10"}, {1500, "00:00"}};
     for (const auto &[tykniecia, tekst] : tabela) {
         SCOPED_TRACE(tykniecia);
@@ -596,11 +596,10 @@ TEST_F(Ekran_testu, Keys_lettersInEitherCase)
         bool potwierdzenie;
     };
     static const Przypadek kroki[] = {
-        {'a', 1, "A", false},  {'B', 1, "AB", false}, {'c', 1, "ABC", false},
-        {'A', 1, "BC", false}, {'b', 1, "C", false},  {'C', 1, "", false},
-        {'n', 2, "", false},   {'N', 3, "", false},   {'v', 2, "", false},
-        {'V', 1, "", false},   {'E', 1, "", true},    {'n', 1, "", false},
-        {'e', 1, "", true},    {'N', 1, "", false},
+        {'a', 1, "A", false}, {'B', 1, "AB", false}, {'c', 1, "ABC", false}, {'A', 1, "BC", false},
+        {'b', 1, "C", false}, {'C', 1, "", false},   {'n', 2, "", false},    {'N', 3, "", false},
+        {'v', 2, "", false},  {'V', 1, "", false},   {'E', 1, "", true},     {'n', 1, "", false},
+        {'e', 1, "", true},   {'N', 1, "", false},
     };
     for (const Przypadek &k : kroki) {
         SCOPED_TRACE(k.klawisz);
@@ -761,9 +760,9 @@ protected:
     {
         auto r = Bank::Regularny();
         const std::pair<int, const char16_t *> nazwy[] = {
-            {9, u"9xyz"},  {10, u"10ab"}, {99, u"99cd"}, {100, u"100e"}, {490, u"490f"},
-            {5, u"..xy"},  {200, u"../a"}, {201, u"a\\bc"}, {45, u"45bc"}, {46, u" 46 "},
-            {300, u"big "}};
+            {9, u"9xyz"},   {10, u"10ab"}, {99, u"99cd"},  {100, u"100e"},
+            {490, u"490f"}, {5, u"..xy"},  {200, u"../a"}, {201, u"a\\bc"},
+            {45, u"45bc"},  {46, u" 46 "}, {300, u"big "}};
         for (const auto &[nr, nazwa] : nazwy)
             r[std::size_t(nr - 1)].Rysunek = nazwa;
         return r;
@@ -958,7 +957,8 @@ TEST_F(Start_z_zlym_bankiem, LaunchReportsTheFileAndLeavesNoWindow)
         EXPECT_FALSE(Start_programu());
         const QStringList &komunikaty = PlatformaTestowa::Ta().komunikaty;
         ASSERT_EQ(komunikaty.size(), 1);
-        EXPECT_TRUE(komunikaty[0].contains(QStringLiteral("pytania.rec"))) << komunikaty[0].toStdString();
+        EXPECT_TRUE(komunikaty[0].contains(QStringLiteral("pytania.rec")))
+            << komunikaty[0].toStdString();
         EXPECT_TRUE(komunikaty[0].contains(QString::fromUtf8(p.fragment)))
             << komunikaty[0].toStdString();
         EXPECT_TRUE(Okna().isEmpty());

@@ -6,11 +6,11 @@
 #include "support/PlatformaTestowa.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "ui/frmErklarung.h"
 #include "bank/Objasnienia.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
+#include "ui/Wyglad.h"
+#include "ui/frmErklarung.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -131,10 +131,16 @@ const Klawisz_H PRZYPADKI_H[] = {
     {"learning_afterAWrongVerdict", Ekran_H::Nauka, {"cmdNext", "cmdA", "cmdSprawdz"}, BEZ, 2},
     {"learning_afterPruefeWithNothingTicked", Ekran_H::Nauka, {"cmdSprawdz"}, BEZ, 1},
     {"learning_afterPruefeThenATick", Ekran_H::Nauka, {"cmdA", "cmdSprawdz", "cmdB"}, BEZ, 0},
-    {"learning_afterPruefeOnTheRecordBefore", Ekran_H::Nauka, {"cmdA", "cmdSprawdz", "cmdNext"},
-     BEZ, 0},
-    {"learning_whileTheEndConfirmationIsOpen", Ekran_H::Nauka,
-     {"cmdA", "cmdSprawdz", "cmdKoniec"}, BEZ, 0},
+    {"learning_afterPruefeOnTheRecordBefore",
+     Ekran_H::Nauka,
+     {"cmdA", "cmdSprawdz", "cmdNext"},
+     BEZ,
+     0},
+    {"learning_whileTheEndConfirmationIsOpen",
+     Ekran_H::Nauka,
+     {"cmdA", "cmdSprawdz", "cmdKoniec"},
+     BEZ,
+     0},
     {"learning_withAlt", Ekran_H::Nauka, {"cmdA", "cmdSprawdz"}, Qt::AltModifier, 0},
     {"test", Ekran_H::Test, {}, BEZ, 0},
     {"results", Ekran_H::Wyniki, {}, BEZ, 0},
@@ -142,7 +148,8 @@ const Klawisz_H PRZYPADKI_H[] = {
 };
 
 class H_na_ekranie : public Objasnienia, public testing::WithParamInterface<Klawisz_H>
-{};
+{
+};
 
 TEST_P(H_na_ekranie, OpensTheWindowOnlyWhereAndWhenItMay)
 {
@@ -182,9 +189,9 @@ TEST_P(H_na_ekranie, OpensTheWindowOnlyWhereAndWhenItMay)
     ASSERT_NE(okno, nullptr);
     EXPECT_EQ(okno->parentWidget(), ekran);
     EXPECT_EQ(Tekst(okno, "lblNumer"), QStringLiteral("Frage %1").arg(rekord));
-    EXPECT_EQ(Tekst(okno, "lblErklarung"),
-              QStringLiteral("Die Antwort auf Frage %1 folgt aus der genannten Vorschrift.")
-                  .arg(rekord));
+    EXPECT_EQ(
+        Tekst(okno, "lblErklarung"),
+        QStringLiteral("Die Antwort auf Frage %1 folgt aus der genannten Vorschrift.").arg(rekord));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ekrany, H_na_ekranie, testing::ValuesIn(PRZYPADKI_H),
@@ -235,9 +242,9 @@ TEST_F(Objasnienia, Window_isBorderlessBlueAndCentredOverTheScreen)
         double x, y, w, h;
     };
     const Miejsce miejsca[] = {
-        {"lblRamka", 0, 0, 8400, 6000},        {"lblNumer", 240, 180, 3600, 420},
-        {"lblLitery", 3960, 180, 4200, 420},   {"lblErklarung", 240, 720, 7920, 3240},
-        {"lblQuelle", 240, 4080, 7920, 960},   {"cmdZamknij", 3352.5, 5160, 1695, 615},
+        {"lblRamka", 0, 0, 8400, 6000},      {"lblNumer", 240, 180, 3600, 420},
+        {"lblLitery", 3960, 180, 4200, 420}, {"lblErklarung", 240, 720, 7920, 3240},
+        {"lblQuelle", 240, 4080, 7920, 960}, {"cmdZamknij", 3352.5, 5160, 1695, 615},
     };
     for (const Miejsce &m : miejsca) {
         EXPECT_EQ(Kontrolka<QWidget>(okno, QString::fromLatin1(m.nazwa))->geometry(),
@@ -249,14 +256,13 @@ TEST_F(Objasnienia, Window_isBorderlessBlueAndCentredOverTheScreen)
     EXPECT_EQ(cmdZamknij->kolor(), Kolor::PrzyciskNiebieski);
     EXPECT_EQ(cmdZamknij->font(), Czcionka_przycisku());
     EXPECT_EQ(okno->focusWidget(), cmdZamknij);
-    EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblLitery"))->kolorTekstu(),
-              Kolor::Zolty);
+    EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblLitery"))->kolorTekstu(), Kolor::Zolty);
 }
 
 struct Tresc {
     const char *przypadek;
     std::function<void(KatalogRoboczy &)> plik; // after the regular file was written
-    QString objasnienie;                         // empty: the window says there is none
+    QString objasnienie;                        // empty: the window says there is none
     QString zrodlo;
 };
 
@@ -272,8 +278,9 @@ std::string Z_naglowkiem(const std::string &wiersze)
 const Tresc TRESCI[] = {
     {"entryOfTheRecord",
      [](KatalogRoboczy &k) {
-         k.zapiszBajty(PLIK_OBJASNIEN, Z_naglowkiem("13 Quelle: § 9 Abs. 3 StVO\n13 Erklärung: "
-                                                    + OBJASNIENIE_13.toStdString() + "\n"));
+         k.zapiszBajty(PLIK_OBJASNIEN,
+                       Z_naglowkiem("13 Quelle: § 9 Abs. 3 StVO\n13 Erklärung: "
+                                    + OBJASNIENIE_13.toStdString() + "\n"));
      },
      OBJASNIENIE_13, QStringLiteral("Quelle: § 9 Abs. 3 StVO")},
     {"entryWithoutASource",
@@ -288,44 +295,52 @@ const Tresc TRESCI[] = {
          o[12] = {};
          k.zapiszObjasnienia(o);
      },
-     {}, {}},
+     {},
+     {}},
     {"sourceButNoExplanation",
      [](KatalogRoboczy &k) {
          k.zapiszBajty(PLIK_OBJASNIEN, Z_naglowkiem("13 Quelle: § 9 Abs. 3 StVO\n"));
      },
-     {}, {}},
-    {"missingFile", [](KatalogRoboczy &k) { k.usun(QString::fromLatin1(PLIK_OBJASNIEN)); }, {},
+     {},
      {}},
+    {"missingFile", [](KatalogRoboczy &k) { k.usun(QString::fromLatin1(PLIK_OBJASNIEN)); }, {}, {}},
     {"emptyFile", [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_OBJASNIEN, ""); }, {}, {}},
     {"notAnExplanationsFile",
      [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_OBJASNIEN, Bank::Bajty(Bank::Regularny())); },
-     {}, {}},
+     {},
+     {}},
     {"directoryInPlaceOfTheFile",
      [](KatalogRoboczy &k) {
          k.usun(QString::fromLatin1(PLIK_OBJASNIEN));
          QDir(k.sciezka()).mkdir(QString::fromLatin1(PLIK_OBJASNIEN));
      },
-     {}, {}},
+     {},
+     {}},
     {"cutOffInsideTheRecordsLine",
      [](KatalogRoboczy &k) {
-         k.zapiszBajty(PLIK_OBJASNIEN, Z_naglowkiem("13 Quelle: § 9 Abs. 3 StVO\n13 Erklärung: "
-                                                    + OBJASNIENIE_13.toStdString()));
+         k.zapiszBajty(PLIK_OBJASNIEN,
+                       Z_naglowkiem("13 Quelle: § 9 Abs. 3 StVO\n13 Erklärung: "
+                                    + OBJASNIENIE_13.toStdString()));
      },
-     {}, {}},
+     {},
+     {}},
     {"fieldNameInWindows1252",
      [](KatalogRoboczy &k) {
          k.zapiszBajty(PLIK_OBJASNIEN,
                        Z_naglowkiem("13 Quelle: StVO\n13 Erkl\xe4rung: Wer nach rechts abbiegt, "
                                     "muss Radfahrer durchfahren lassen, \xfc\xberall.\n"));
      },
-     {}, {}},
+     {},
+     {}},
     {"explanationNotUtf8InItsText",
      [](KatalogRoboczy &k) {
-         k.zapiszBajty(PLIK_OBJASNIEN, Z_naglowkiem("13 Quelle: StVO\n13 Erklärung: Wer nach "
-                                                    "rechts abbiegt, muss Radfahrer \xfc\xber"
-                                                    "all durchfahren lassen.\n"));
+         k.zapiszBajty(PLIK_OBJASNIEN,
+                       Z_naglowkiem("13 Quelle: StVO\n13 Erklärung: Wer nach "
+                                    "rechts abbiegt, muss Radfahrer \xfc\xber"
+                                    "all durchfahren lassen.\n"));
      },
-     {}, {}},
+     {},
+     {}},
     {"markupIsShownAsText",
      [](KatalogRoboczy &k) {
          k.zapiszBajty(PLIK_OBJASNIEN,
@@ -337,7 +352,8 @@ const Tresc TRESCI[] = {
 };
 
 class Tresc_okna : public Objasnienia, public testing::WithParamInterface<Tresc>
-{};
+{
+};
 
 // Record 13 on the learning screen, its correct answers A and B by the regular pattern.
 TEST_P(Tresc_okna, ShowsTheRecordsExplanationOrSaysThereIsNone)
@@ -365,8 +381,7 @@ TEST_P(Tresc_okna, ShowsTheRecordsExplanationOrSaysThereIsNone)
                                                      "vorhanden.")
                                     : objasnienie);
     EXPECT_EQ(Tekst(okno, "lblQuelle"), GetParam().zrodlo);
-    EXPECT_EQ(Kontrolka<QLabel>(okno, QStringLiteral("lblErklarung"))->textFormat(),
-              Qt::PlainText);
+    EXPECT_EQ(Kontrolka<QLabel>(okno, QStringLiteral("lblErklarung"))->textFormat(), Qt::PlainText);
 
     // Nothing else depends on the file: the window closes and the screen goes on.
     Nacisnij(okno, Qt::Key_Escape);
@@ -433,7 +448,8 @@ const Zamkniecie ZAMKNIECIA[] = {
 };
 
 class Zamykanie : public Objasnienia, public testing::WithParamInterface<Zamkniecie>
-{};
+{
+};
 
 TEST_P(Zamykanie, ClosesByItsKeysAndButtonOnly)
 {
@@ -490,7 +506,8 @@ const Zmiana_ekranu ZMIANY[] = {
 };
 
 class Zmiana : public Objasnienia, public testing::WithParamInterface<Zmiana_ekranu>
-{};
+{
+};
 
 TEST_P(Zmiana, PagingOrLeavingClosesTheWindow)
 {
@@ -582,7 +599,8 @@ const Stan_przypadek STANY[] = {
 };
 
 class Stan_pod_oknem : public Objasnienia, public testing::WithParamInterface<Stan_przypadek>
-{};
+{
+};
 
 TEST_P(Stan_pod_oknem, TheScreenBelowKeepsTicksVerdictFocusAndTimers)
 {

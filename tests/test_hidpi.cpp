@@ -69,8 +69,8 @@ void Zapisz_ekran(QTextStream &out, QWidget *okno)
         if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")))
             continue;
         const QRect g(w->mapTo(okno, QPoint(0, 0)), w->size());
-        out << ekran << ' ' << w->objectName() << " = " << g.x() << ' ' << g.y() << ' '
-            << g.width() << ' ' << g.height() << ' ' << w->isVisible() << '\n';
+        out << ekran << ' ' << w->objectName() << " = " << g.x() << ' ' << g.y() << ' ' << g.width()
+            << ' ' << g.height() << ' ' << w->isVisible() << '\n';
     }
     const QPixmap zrzut = okno->grab();
     out << ekran << " :okno = " << okno->width() << ' ' << okno->height() << '\n';
@@ -80,8 +80,8 @@ void Zapisz_ekran(QTextStream &out, QWidget *okno)
         const QSize logiczny = p.deviceIndependentSize().toSize();
         out << ekran << " :rysunek = " << logiczny.width() << ' ' << logiczny.height() << '\n';
         out << ekran << " :piksele rysunku = " << p.width() << ' ' << p.height() << '\n';
-        out << ekran << " :rozmyte = "
-            << Rozmyte_piksele(pic, QStringLiteral("Rysunki/abcd.jpg")) << '\n';
+        out << ekran << " :rozmyte = " << Rozmyte_piksele(pic, QStringLiteral("Rysunki/abcd.jpg"))
+            << '\n';
     }
 }
 

@@ -3,10 +3,10 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "screens/menu/frmStart.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
 #include "screens/mock_exam/frmTest.h"
+#include "ui/Wyglad.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -74,7 +74,8 @@ TEST_F(Menu, OpensInItsInitialLayout)
 TEST_F(Menu, PanelKeysDoNothingWhileThePanelIsHidden)
 {
     frmStart *w = Otworz();
-    for (const Qt::Key klawisz : {Qt::Key_J, Qt::Key_N, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    for (const Qt::Key klawisz :
+         {Qt::Key_J, Qt::Key_N, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         QTest::keyClick(w, klawisz);
         EXPECT_EQ(Okna(), QList<QWidget *>{w}) << klawisz;
         Sprawdz_panel(w, false);

@@ -4,9 +4,9 @@
 // no button may be pressed and the screen stays as it was.
 #include "support/NaBanku.h"
 
-#include "ui/Ekran.h"
 #include "app/Przekazanie.h"
 #include "exam/Stan.h"
+#include "ui/Ekran.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,29 +69,32 @@ TEST_P(Modyfikatory, LettersPressNoButtonAndTheScreenStays)
 
     // The same letters without the modifier do work here, so the silence above is the rule's.
     const Cel ekran = GetParam().ekran;
-    const int litera = ekran == Cel::Start ? Qt::Key_E : ekran == Cel::Wyniki ? Qt::Key_V : Qt::Key_N;
+    const int litera = ekran == Cel::Start ? Qt::Key_E
+        : ekran == Cel::Wyniki             ? Qt::Key_V
+                                           : Qt::Key_N;
     QKeyEvent zwykly(QEvent::KeyPress, litera, Qt::NoModifier, QString(QChar(litera)).toLower());
     QApplication::sendEvent(okno->focusWidget() ? okno->focusWidget() : okno, &zwykly);
     EXPECT_GT(klikniecia, 0) << "a plain letter presses its button";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ekrany, Modyfikatory,
-    testing::Values(Przypadek{"MenuCtrl", Cel::Start, Qt::ControlModifier},
-                    Przypadek{"MenuAlt", Cel::Start, Qt::AltModifier},
-                    Przypadek{"MenuMeta", Cel::Start, Qt::MetaModifier},
-                    Przypadek{"TestCtrl", Cel::Test, Qt::ControlModifier},
-                    Przypadek{"TestAlt", Cel::Test, Qt::AltModifier},
-                    Przypadek{"TestMeta", Cel::Test, Qt::MetaModifier},
-                    Przypadek{"ResultsCtrl", Cel::Wyniki, Qt::ControlModifier},
-                    Przypadek{"ResultsAlt", Cel::Wyniki, Qt::AltModifier},
-                    Przypadek{"ResultsMeta", Cel::Wyniki, Qt::MetaModifier},
-                    Przypadek{"ReviewCtrl", Cel::Zobacz, Qt::ControlModifier},
-                    Przypadek{"ReviewAlt", Cel::Zobacz, Qt::AltModifier},
-                    Przypadek{"ReviewMeta", Cel::Zobacz, Qt::MetaModifier},
-                    Przypadek{"LearningCtrl", Cel::Nauka, Qt::ControlModifier},
-                    Przypadek{"LearningAlt", Cel::Nauka, Qt::AltModifier},
-                    Przypadek{"LearningMeta", Cel::Nauka, Qt::MetaModifier}),
-    [](const testing::TestParamInfo<Przypadek> &info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Ekrany, Modyfikatory,
+                         testing::Values(Przypadek{"MenuCtrl", Cel::Start, Qt::ControlModifier},
+                                         Przypadek{"MenuAlt", Cel::Start, Qt::AltModifier},
+                                         Przypadek{"MenuMeta", Cel::Start, Qt::MetaModifier},
+                                         Przypadek{"TestCtrl", Cel::Test, Qt::ControlModifier},
+                                         Przypadek{"TestAlt", Cel::Test, Qt::AltModifier},
+                                         Przypadek{"TestMeta", Cel::Test, Qt::MetaModifier},
+                                         Przypadek{"ResultsCtrl", Cel::Wyniki, Qt::ControlModifier},
+                                         Przypadek{"ResultsAlt", Cel::Wyniki, Qt::AltModifier},
+                                         Przypadek{"ResultsMeta", Cel::Wyniki, Qt::MetaModifier},
+                                         Przypadek{"ReviewCtrl", Cel::Zobacz, Qt::ControlModifier},
+                                         Przypadek{"ReviewAlt", Cel::Zobacz, Qt::AltModifier},
+                                         Przypadek{"ReviewMeta", Cel::Zobacz, Qt::MetaModifier},
+                                         Przypadek{"LearningCtrl", Cel::Nauka, Qt::ControlModifier},
+                                         Przypadek{"LearningAlt", Cel::Nauka, Qt::AltModifier},
+                                         Przypadek{"LearningMeta", Cel::Nauka, Qt::MetaModifier}),
+                         [](const testing::TestParamInfo<Przypadek> &info) {
+                             return std::string(info.param.nazwa);
+                         });
 
 } // namespace

@@ -45,7 +45,8 @@ std::string quelle(int n)
 // 58 characters and more, one of them outside Windows-1250: the file is UTF-8.
 std::string erklaerung(int n)
 {
-    return "Zu Frage " + std::to_string(n) + ": „Vorsicht“ – Rücksicht und Gefährdung ausschließen ✓.";
+    return "Zu Frage " + std::to_string(n)
+        + ": „Vorsicht“ – Rücksicht und Gefährdung ausschließen ✓.";
 }
 
 // A source in the bank's text format: n questions over 18 ranges, each with its Quelle and
@@ -81,7 +82,8 @@ std::string bezWierszy(const std::string &tekst, std::initializer_list<std::stri
     while (poczatek < tekst.size()) {
         const std::size_t koniec = std::min(tekst.find('\n', poczatek), tekst.size() - 1);
         const std::string wiersz = tekst.substr(poczatek, koniec - poczatek + 1);
-        if (std::none_of(prefiksy.begin(), prefiksy.end(), [&](const std::string &p) { return wiersz.rfind(p, 0) == 0; }))
+        if (std::none_of(prefiksy.begin(), prefiksy.end(),
+                         [&](const std::string &p) { return wiersz.rfind(p, 0) == 0; }))
             wynik += wiersz;
         poczatek = koniec + 1;
     }
@@ -133,7 +135,8 @@ TEST_P(Obieg_dump_build, GivesTheSameBytesInBothFiles)
     const QString a = katalog.sciezka() + "/a", b = katalog.sciezka() + "/b";
     ASSERT_TRUE(QDir().mkpath(a) && QDir().mkpath(b));
     katalog.zapiszBajty("bank.txt", GetParam().zrodlo());
-    const Wynik zbudowany = uruchom({"build", katalog.sciezka() + "/bank.txt", "-o", a + "/pytania.rec"});
+    const Wynik zbudowany =
+        uruchom({"build", katalog.sciezka() + "/bank.txt", "-o", a + "/pytania.rec"});
     ASSERT_EQ(zbudowany.kod, 0) << zbudowany.bledy.toStdString();
     const Wynik dump = uruchom({"dump", a + "/pytania.rec"});
     ASSERT_EQ(dump.kod, 0);
@@ -145,10 +148,10 @@ TEST_P(Obieg_dump_build, GivesTheSameBytesInBothFiles)
     EXPECT_GT(zawartosc(a + "/erklaerungen.txt").size(), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zrodla, Obieg_dump_build,
-    testing::Values(Obieg{"OneDate", [] { return zrodlo(); }}, Obieg{"TwoDates", zrodloDwieDaty}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+INSTANTIATE_TEST_SUITE_P(Zrodla, Obieg_dump_build,
+                         testing::Values(Obieg{"OneDate", [] { return zrodlo(); }},
+                                         Obieg{"TwoDates", zrodloDwieDaty}),
+                         [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST_F(Narzedzie_bank, TheBundledBankSurvivesTheRoundTrip)
 {
@@ -191,8 +194,10 @@ TEST_F(Narzedzie_bank, BuildWritesTheExplanationsBesideTheBank)
     EXPECT_FALSE(Czytaj_objasnienie(sciezka, 0));
     EXPECT_FALSE(Czytaj_objasnienie(sciezka, 491));
     const QByteArray bajty = zawartosc(plik("erklaerungen.txt"));
-    EXPECT_TRUE(bajty.startsWith("# Tamvik B erklaerungen 1\n1 Rechtsstand: 2026-12-13\n1 Quelle: § 1 Abs. 1"));
-    EXPECT_TRUE(bajty.endsWith(QByteArray::fromStdString("490 Erklärung: " + erklaerung(490) + "\n")));
+    EXPECT_TRUE(bajty.startsWith(
+        "# Tamvik B erklaerungen 1\n1 Rechtsstand: 2026-12-13\n1 Quelle: § 1 Abs. 1"));
+    EXPECT_TRUE(
+        bajty.endsWith(QByteArray::fromStdString("490 Erklärung: " + erklaerung(490) + "\n")));
 }
 
 TEST_F(Narzedzie_bank, TheExplanationsLeaveTheRecordsAsTheyWere)
@@ -239,39 +244,55 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, Zle_zrodlo,
     testing::Values(
         ZleZrodlo{"CharacterOutsideTheCodePage",
-                  [](std::string s) { return zamien(s, "Frage 7 ", "Frage ñ "); }, "bank.txt:67: Frage: character"},
-        ZleZrodlo{"QuestionWiderThanItsField",
-                  [](std::string s) { return zamien(s, "Frage 7 ", "Frage " + std::string(260, 'x')); },
-                  "bank.txt:67: Frage has 279 characters"},
+                  [](std::string s) { return zamien(s, "Frage 7 ", "Frage ñ "); },
+                  "bank.txt:67: Frage: character"},
+        ZleZrodlo{
+            "QuestionWiderThanItsField",
+            [](std::string s) { return zamien(s, "Frage 7 ", "Frage " + std::string(260, 'x')); },
+            "bank.txt:67: Frage has 279 characters"},
         ZleZrodlo{"AnswerWiderThanItsField",
-                  [](std::string s) { return zamien(s, "A: Antwort ä\n", "A: " + std::string(251, 'y') + "\n"); },
+                  [](std::string s) {
+                      return zamien(s, "A: Antwort ä\n", "A: " + std::string(251, 'y') + "\n");
+                  },
                   "bank.txt:8: answer A has 251 characters"},
         ZleZrodlo{"AnswerNotMarked",
-                  [](std::string s) { return zamien(s, "] B: Antwort ß", " B: Antwort ß"); }, "bank.txt:9: expected"},
+                  [](std::string s) { return zamien(s, "] B: Antwort ß", " B: Antwort ß"); },
+                  "bank.txt:9: expected"},
         ZleZrodlo{"MissingAnswer",
                   [](std::string s) {
-                      return zamien(s, "[ ] C: Antwort ą\nQuelle: " + quelle(1) + "\nErklärung: " + erklaerung(1) + "\n", "");
+                      return zamien(s,
+                                    "[ ] C: Antwort ą\nQuelle: " + quelle(1)
+                                        + "\nErklärung: " + erklaerung(1) + "\n",
+                                    "");
                   },
                   "block ends before"},
-        ZleZrodlo{"NumberOutOfPlace", [](std::string s) { return zamien(s, "Nr: 30\n", "Nr: 31\n"); },
+        ZleZrodlo{"NumberOutOfPlace",
+                  [](std::string s) { return zamien(s, "Nr: 30\n", "Nr: 31\n"); },
                   "Nr 31 stands at place 30"},
-        ZleZrodlo{"RangeJumpsByTwo",
-                  [](std::string s) { return zamien(s, "Nr: 28\nBereich: 2", "Nr: 28\nBereich: 3"); },
-                  "record 28: Grupa 3 after 1"},
+        ZleZrodlo{
+            "RangeJumpsByTwo",
+            [](std::string s) { return zamien(s, "Nr: 28\nBereich: 2", "Nr: 28\nBereich: 3"); },
+            "record 28: Grupa 3 after 1"},
         ZleZrodlo{"TooFewQuestions", [](std::string) { return zrodlo(489); }, "489 records"},
         ZleZrodlo{"PictureNameLeavingTheFolder",
                   [](std::string s) { return zamien(s, "Bild: 20a", "Bild: ../x"); },
                   "record 20: picture name \"../x\""},
         ZleZrodlo{"QuelleLongerThan200",
-                  [](std::string s) { return zamien(s, "Quelle: " + quelle(1), "Quelle: " + std::string(201, 'q')); },
+                  [](std::string s) {
+                      return zamien(s, "Quelle: " + quelle(1), "Quelle: " + std::string(201, 'q'));
+                  },
                   "bank.txt:11: Quelle has 201 characters, at most 200 are allowed"},
-        ZleZrodlo{"QuelleEmpty", [](std::string s) { return zamien(s, "Quelle: " + quelle(1), "Quelle:  "); },
+        ZleZrodlo{"QuelleEmpty",
+                  [](std::string s) { return zamien(s, "Quelle: " + quelle(1), "Quelle:  "); },
                   "bank.txt:11: Quelle is empty"},
         ZleZrodlo{"QuelleNotUtf8",
                   [](std::string s) { return zamien(s, "Quelle: § 1 ", "Quelle: \xC3\x28 1 "); },
                   "bank.txt:11: Quelle is not valid UTF-8"},
         ZleZrodlo{"ErklaerungShorterThan40",
-                  [](std::string s) { return zamien(s, "Erklärung: " + erklaerung(1), "Erklärung: Zu kurz, nur neununddreißig Zeichen: äö"); },
+                  [](std::string s) {
+                      return zamien(s, "Erklärung: " + erklaerung(1),
+                                    "Erklärung: Zu kurz, nur neununddreißig Zeichen: äö");
+                  },
                   "bank.txt:12: Erklärung has 39 characters, at least 40 are needed"},
         ZleZrodlo{"ErklaerungLongerThan600",
                   [](std::string s) {
@@ -282,7 +303,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "bank.txt:12: Erklärung has 601 characters, at most 600 are allowed"},
         ZleZrodlo{"ErklaerungWithATab",
-                  [](std::string s) { return zamien(s, "Erklärung: Zu Frage 1:", "Erklärung: Zu\tFrage 1:"); },
+                  [](std::string s) {
+                      return zamien(s, "Erklärung: Zu Frage 1:", "Erklärung: Zu\tFrage 1:");
+                  },
                   "bank.txt:12: Erklärung holds a control character"},
         ZleZrodlo{"ErklaerungBeforeQuelle",
                   [](std::string s) {
@@ -291,25 +314,40 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "bank.txt:11: expected \"Quelle:\", found \"Erklärung: Zu Frage\""},
         ZleZrodlo{"QuelleTwice",
-                  [](std::string s) { return zamien(s, "Quelle: " + quelle(1), "Quelle: " + quelle(1) + "\nQuelle: x"); },
+                  [](std::string s) {
+                      return zamien(s, "Quelle: " + quelle(1),
+                                    "Quelle: " + quelle(1) + "\nQuelle: x");
+                  },
                   "bank.txt:12: expected \"Erklärung:\", found \"Quelle: x\""},
         ZleZrodlo{"LineAfterErklaerung",
-                  [](std::string s) { return zamien(s, "Erklärung: " + erklaerung(1), "Erklärung: " + erklaerung(1) + "\nBild: -"); },
+                  [](std::string s) {
+                      return zamien(s, "Erklärung: " + erklaerung(1),
+                                    "Erklärung: " + erklaerung(1) + "\nBild: -");
+                  },
                   "bank.txt:13: unexpected line after Erklärung"},
-        ZleZrodlo{"BlockWithoutQuelle", [](std::string s) { return zamien(s, "Quelle: " + quelle(1) + "\n", ""); },
+        ZleZrodlo{"BlockWithoutQuelle",
+                  [](std::string s) { return zamien(s, "Quelle: " + quelle(1) + "\n", ""); },
                   "bank.txt:11: expected \"Quelle:\""},
         ZleZrodlo{"BlockWithoutErklaerung",
                   [](std::string s) { return zamien(s, "Erklärung: " + erklaerung(1) + "\n", ""); },
                   "bank.txt:11: block ends before \"Erklärung\""},
         ZleZrodlo{"LastBlockWithoutEither",
-                  [](std::string s) { return zamien(s, "Quelle: " + quelle(490) + "\nErklärung: " + erklaerung(490) + "\n", ""); },
+                  [](std::string s) {
+                      return zamien(
+                          s, "Quelle: " + quelle(490) + "\nErklärung: " + erklaerung(490) + "\n",
+                          "");
+                  },
                   "bank.txt:4949: block ends before \"Quelle\""},
         ZleZrodlo{"WithoutExplanations",
-                  [](std::string s) { return bezWierszy(s, {"Quelle:", "Erklärung:"}); },
+                  [](std::string s) {
+                      return bezWierszy(s, {"Quelle:", "Erklärung:"});
+                  },
                   "bank.txt:10: block ends before \"Quelle\""},
-        ZleZrodlo{"FileWithoutDateLine",
-                  [](std::string s) { return zamien(s, "# Rechtsstand geprüft: 2026-12-13\n", ""); },
-                  "bank.txt:3: no \"# Rechtsstand geprüft: YYYY-MM-DD\" line before the file's first question"},
+        ZleZrodlo{
+            "FileWithoutDateLine",
+            [](std::string s) { return zamien(s, "# Rechtsstand geprüft: 2026-12-13\n", ""); },
+            "bank.txt:3: no \"# Rechtsstand geprüft: YYYY-MM-DD\" line before the file's first "
+            "question"},
         ZleZrodlo{"DateLineAfterTheFirstQuestion",
                   [](std::string s) {
                       s = zamien(s, "# Rechtsstand geprüft: 2026-12-13\n", "");
@@ -317,17 +355,22 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "bank.txt:3: no \"# Rechtsstand geprüft: YYYY-MM-DD\" line"},
         ZleZrodlo{"UndatedRun",
-                  [](std::string s) { return zamien(s, "\nNr: 100\n", "\n# Rechtsstand geprüft: -\nNr: 100\n"); },
+                  [](std::string s) {
+                      return zamien(s, "\nNr: 100\n", "\n# Rechtsstand geprüft: -\nNr: 100\n");
+                  },
                   "Rechtsstand \"-\" is not a date of the form YYYY-MM-DD"},
-        ZleZrodlo{"DateNotOnTheCalendar",
-                  [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 2026-02-29"); },
-                  "bank.txt:2: Rechtsstand \"2026-02-29\" is not a day of the calendar"},
-        ZleZrodlo{"DateInGermanForm",
-                  [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 13.12.2026"); },
-                  "bank.txt:2: Rechtsstand \"13.12.2026\" is not a date of the form YYYY-MM-DD"},
-        ZleZrodlo{"DateMonth13",
-                  [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 2026-13-01"); },
-                  "bank.txt:2: Rechtsstand \"2026-13-01\" is not a day of the calendar"}),
+        ZleZrodlo{
+            "DateNotOnTheCalendar",
+            [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 2026-02-29"); },
+            "bank.txt:2: Rechtsstand \"2026-02-29\" is not a day of the calendar"},
+        ZleZrodlo{
+            "DateInGermanForm",
+            [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 13.12.2026"); },
+            "bank.txt:2: Rechtsstand \"13.12.2026\" is not a date of the form YYYY-MM-DD"},
+        ZleZrodlo{
+            "DateMonth13",
+            [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 2026-13-01"); },
+            "bank.txt:2: Rechtsstand \"2026-13-01\" is not a day of the calendar"}),
     [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST_F(Narzedzie_bank, CheckReportsRulesAndPictures)
@@ -382,12 +425,16 @@ TEST_P(Zle_objasnienia, FailTheCheckNamingTheLine)
     ASSERT_EQ(uruchom({"build", katalog.sciezka() + "/bank.txt", "-o", bank}).kod, 0);
     const Wynik dobry = uruchom({"check", bank});
     ASSERT_EQ(dobry.kod, 0) << dobry.wyjscie.toStdString();
-    ASSERT_TRUE(dobry.wyjscie.contains("records with Quelle / Erklärung / Rechtsstand: 490 / 490 / 490"));
+    ASSERT_TRUE(
+        dobry.wyjscie.contains("records with Quelle / Erklärung / Rechtsstand: 490 / 490 / 490"));
 
-    katalog.zapiszBajty("erklaerungen.txt", GetParam().psuj(zawartosc(katalog.sciezka() + "/erklaerungen.txt").toStdString()));
+    katalog.zapiszBajty(
+        "erklaerungen.txt",
+        GetParam().psuj(zawartosc(katalog.sciezka() + "/erklaerungen.txt").toStdString()));
     const Wynik w = uruchom({"check", bank});
     EXPECT_EQ(w.kod, 1);
-    EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("error: erklaerungen.txt") + QString::fromUtf8(GetParam().komunikat)))
+    EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("error: erklaerungen.txt")
+                                   + QString::fromUtf8(GetParam().komunikat)))
         << w.wyjscie.toStdString();
 }
 
@@ -398,49 +445,70 @@ INSTANTIATE_TEST_SUITE_P(
                        ":1472: record 5: Quelle given again, the first one counts"},
         ZleObjasnienia{"RecordAbove490", [](std::string s) { return s + "491 Quelle: § 5 StVO\n"; },
                        ":1472: record 491 is outside 1..490"},
-        ZleObjasnienia{"RecordZero", [](std::string s) { return s + "0 Rechtsstand: 2026-12-13\n"; },
+        ZleObjasnienia{"RecordZero",
+                       [](std::string s) { return s + "0 Rechtsstand: 2026-12-13\n"; },
                        ":1472: record 0 is outside 1..490"},
         ZleObjasnienia{"CutOff", [](std::string s) { return s.substr(0, s.size() - 5); },
                        ":1471: the file ends inside this line, it is cut off"},
-        ZleObjasnienia{"NotUtf8", [](std::string s) { return zamien(s, "3 Quelle: § 3", "3 Quelle: \xC3\x28 3"); },
-                       ":9: record 3: Quelle is not valid UTF-8"},
+        ZleObjasnienia{
+            "NotUtf8",
+            [](std::string s) { return zamien(s, "3 Quelle: § 3", "3 Quelle: \xC3\x28 3"); },
+            ":9: record 3: Quelle is not valid UTF-8"},
         ZleObjasnienia{"LineOf5000Bytes",
-                       [](std::string s) { return zamien(s, "\n2 Quelle: ", "\n2 Quelle: " + std::string(5000, 'x')); },
+                       [](std::string s) {
+                           return zamien(s,
+                                         "\n2 Quelle: ", "\n2 Quelle: " + std::string(5000, 'x'));
+                       },
                        ":6: the line has 5054 bytes, at most 4096 are read"},
         ZleObjasnienia{"QuelleOf201",
-                       [](std::string s) { return zamien(s, "\n2 Quelle: " + quelle(2), "\n2 Quelle: " + std::string(201, 'x')); },
+                       [](std::string s) {
+                           return zamien(s, "\n2 Quelle: " + quelle(2),
+                                         "\n2 Quelle: " + std::string(201, 'x'));
+                       },
                        ":6: record 2: Quelle has 201 characters, at most 200 are allowed"},
         ZleObjasnienia{"ErklaerungOf39",
                        [](std::string s) { return zamien(s, erklaerung(2), std::string(39, 'x')); },
                        ":7: record 2: Erklärung has 39 characters, at least 40 are needed"},
-        ZleObjasnienia{"ErklaerungOf601",
-                       [](std::string s) { return zamien(s, erklaerung(2), std::string(601, 'x')); },
-                       ":7: record 2: Erklärung has 601 characters, at most 600 are allowed"},
+        ZleObjasnienia{
+            "ErklaerungOf601",
+            [](std::string s) { return zamien(s, erklaerung(2), std::string(601, 'x')); },
+            ":7: record 2: Erklärung has 601 characters, at most 600 are allowed"},
         ZleObjasnienia{"DateNotOnTheCalendar",
-                       [](std::string s) { return zamien(s, "4 Rechtsstand: 2026-12-13", "4 Rechtsstand: 2026-04-31"); },
+                       [](std::string s) {
+                           return zamien(s, "4 Rechtsstand: 2026-12-13",
+                                         "4 Rechtsstand: 2026-04-31");
+                       },
                        ":11: record 4: Rechtsstand \"2026-04-31\" is not a day of the calendar"},
-        ZleObjasnienia{"UnknownField", [](std::string s) { return zamien(s, "4 Quelle:", "4 Quele:"); },
+        ZleObjasnienia{"UnknownField",
+                       [](std::string s) { return zamien(s, "4 Quelle:", "4 Quele:"); },
                        ":12: unknown field \"Quele\""},
         ZleObjasnienia{"NoNumber", [](std::string s) { return zamien(s, "4 Quelle:", "Quelle:"); },
                        ":12: expected \"<Nr> <Feld>: <Text>\""},
-        ZleObjasnienia{"AnotherFile", [](std::string s) { return "# Tamvik B erklaerungen 2\n" + s; },
+        ZleObjasnienia{"AnotherFile",
+                       [](std::string s) { return "# Tamvik B erklaerungen 2\n" + s; },
                        ":1: the first line is not \"# Tamvik B erklaerungen 1\""},
-        ZleObjasnienia{"RecordWithoutErklaerung",
-                       [](std::string s) { return zamien(s, "2 Erklärung: " + erklaerung(2) + "\n", ""); },
-                       ": no Erklärung for record 2"},
+        ZleObjasnienia{
+            "RecordWithoutErklaerung",
+            [](std::string s) { return zamien(s, "2 Erklärung: " + erklaerung(2) + "\n", ""); },
+            ": no Erklärung for record 2"},
         ZleObjasnienia{"RecordsWithoutQuelle",
                        [](std::string s) {
                            for (int nr : {7, 3, 480, 9, 11, 12})
-                               s = zamien(s, "\n" + std::to_string(nr) + " Quelle: " + quelle(nr) + "\n", "\n");
+                               s = zamien(
+                                   s, "\n" + std::to_string(nr) + " Quelle: " + quelle(nr) + "\n",
+                                   "\n");
                            return s;
                        },
                        ": no Quelle for 6 records (3, 7, 9, 11, 12, …)"},
-        ZleObjasnienia{"RecordWithoutRechtsstand",
-                       [](std::string s) { return zamien(s, "\n490 Rechtsstand: 2026-12-13\n", "\n"); },
-                       ": no Rechtsstand for record 490"},
-        ZleObjasnienia{"Empty", [](std::string) { return std::string(); },
-                       ":1: the file is empty, its first line must be \"# Tamvik B erklaerungen 1\""},
-        ZleObjasnienia{"LargerThan4MiB", [](std::string s) { return s + std::string(4u << 20, '#'); },
+        ZleObjasnienia{
+            "RecordWithoutRechtsstand",
+            [](std::string s) { return zamien(s, "\n490 Rechtsstand: 2026-12-13\n", "\n"); },
+            ": no Rechtsstand for record 490"},
+        ZleObjasnienia{
+            "Empty", [](std::string) { return std::string(); },
+            ":1: the file is empty, its first line must be \"# Tamvik B erklaerungen 1\""},
+        ZleObjasnienia{"LargerThan4MiB",
+                       [](std::string s) { return s + std::string(4u << 20, '#'); },
                        ": cannot be read or is larger than 4194304 bytes"}),
     [](const auto &info) { return std::string(info.param.nazwa); });
 
@@ -463,7 +531,8 @@ TEST_P(Zly_uklad, FailsTheCheckNamingRangeAndPlace)
     katalog.zapiszPytania(rekordy);
     const Wynik w = uruchom({"check", katalog.sciezka() + "/pytania.rec"});
     EXPECT_EQ(w.kod, 1);
-    EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("error: ") + GetParam().komunikat)) << w.wyjscie.toStdString();
+    EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("error: ") + GetParam().komunikat))
+        << w.wyjscie.toStdString();
 }
 
 void wszystkie(std::vector<Pytanie> &rekordy, int od, int doNr, void (*zmien)(Pytanie &))
@@ -477,23 +546,27 @@ void wszystkie(std::vector<Pytanie> &rekordy, int od, int doNr, void (*zmien)(Py
 INSTANTIATE_TEST_SUITE_P(
     Granice, Zly_uklad,
     testing::Values(
-        ZlyUklad{"PlaceAInEveryQuestionOfRange3",
-                 [](std::vector<Pytanie> &r) { wszystkie(r, 55, 81, [](Pytanie &p) { p.PoprA = -1; }); },
-                 "range 3, place A: correct in 100.0 % of its 27 questions, at most 75 % are allowed"},
-        ZlyUklad{"PlaceBIn22Of29InRange18",
-                 [](std::vector<Pytanie> &r) {
-                     for (int nr : {462, 465, 466, 469, 472, 473})
-                         r[std::size_t(nr - 1)].PoprB = -1;
-                 },
-                 "range 18, place B: correct in 75.9 % of its 29 questions, at most 75 % are allowed"},
+        ZlyUklad{
+            "PlaceAInEveryQuestionOfRange3",
+            [](std::vector<Pytanie> &r) { wszystkie(r, 55, 81, [](Pytanie &p) { p.PoprA = -1; }); },
+            "range 3, place A: correct in 100.0 % of its 27 questions, at most 75 % are allowed"},
+        ZlyUklad{
+            "PlaceBIn22Of29InRange18",
+            [](std::vector<Pytanie> &r) {
+                for (int nr : {462, 465, 466, 469, 472, 473})
+                    r[std::size_t(nr - 1)].PoprB = -1;
+            },
+            "range 18, place B: correct in 75.9 % of its 29 questions, at most 75 % are allowed"},
         ZlyUklad{"PlaceCOnlyAlone",
                  [](std::vector<Pytanie> &r) {
-                     wszystkie(r, 1, 490, [](Pytanie &p) { p.PoprC = p.PoprA || p.PoprB ? 0 : -1; });
+                     wszystkie(r, 1, 490,
+                               [](Pytanie &p) { p.PoprC = p.PoprA || p.PoprB ? 0 : -1; });
                  },
                  "all ranges, place C: correct in 14.3 % of the questions, 40-65 % are allowed"},
-        ZlyUklad{"PlaceAEverywhere",
-                 [](std::vector<Pytanie> &r) { wszystkie(r, 1, 490, [](Pytanie &p) { p.PoprA = -1; }); },
-                 "all ranges, place A: correct in 100.0 % of the questions, 40-65 % are allowed"},
+        ZlyUklad{
+            "PlaceAEverywhere",
+            [](std::vector<Pytanie> &r) { wszystkie(r, 1, 490, [](Pytanie &p) { p.PoprA = -1; }); },
+            "all ranges, place A: correct in 100.0 % of the questions, 40-65 % are allowed"},
         ZlyUklad{"NoSingleAnswerKeyedB",
                  [](std::vector<Pytanie> &r) {
                      wszystkie(r, 1, 490, [](Pytanie &p) {
@@ -501,7 +574,8 @@ INSTANTIATE_TEST_SUITE_P(
                              p.PoprA = -1;
                      });
                  },
-                 "all ranges, place B: key of 0.0 % of the 140 single-answer questions, at least 25 % are needed"},
+                 "all ranges, place B: key of 0.0 % of the 140 single-answer questions, at least "
+                 "25 % are needed"},
         ZlyUklad{"AllThreeTooOftenInRanges1To5",
                  [](std::vector<Pytanie> &r) {
                      wszystkie(r, 1, 135, [](Pytanie &p) {
@@ -509,7 +583,8 @@ INSTANTIATE_TEST_SUITE_P(
                              p.PoprC = -1;
                      });
                  },
-                 "all ranges, places A + B + C: ticked on every position they expect 3.31 of 18 right, at most 3.2 are allowed"}),
+                 "all ranges, places A + B + C: ticked on every position they expect 3.31 of 18 "
+                 "right, at most 3.2 are allowed"}),
     [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST_F(Narzedzie_bank, CheckPrintsTheFiguresOfTheAnswerOrder)
@@ -517,11 +592,13 @@ TEST_F(Narzedzie_bank, CheckPrintsTheFiguresOfTheAnswerOrder)
     katalog.zapiszPytania(Bank::Regularny());
     const Wynik w = uruchom({"check", plik("pytania.rec")});
     EXPECT_EQ(w.kod, 0) << w.wyjscie.toStdString();
-    for (const char *zdanie : {"questions in which A / B / C is correct: 57.1 / 57.1 / 57.1 %",
-                               "highest share of one place among the questions of one range: 59.3 % (range 1, place B)",
-                               "single-answer questions keyed A / B / C: 33.3 / 33.3 / 33.3 % (of 210)",
-                               "best fixed ticking: B, expected right 2.57 of 18"})
-        EXPECT_TRUE(w.wyjscie.contains(QString::fromUtf8(zdanie))) << zdanie << "\n" << w.wyjscie.toStdString();
+    for (const char *zdanie :
+         {"questions in which A / B / C is correct: 57.1 / 57.1 / 57.1 %",
+          "highest share of one place among the questions of one range: 59.3 % (range 1, place B)",
+          "single-answer questions keyed A / B / C: 33.3 / 33.3 / 33.3 % (of 210)",
+          "best fixed ticking: B, expected right 2.57 of 18"})
+        EXPECT_TRUE(w.wyjscie.contains(QString::fromUtf8(zdanie))) << zdanie << "\n"
+                                                                   << w.wyjscie.toStdString();
 }
 
 TEST_F(Narzedzie_bank, CheckWarnsAboutNoCorrectAnswerAndRepeats)

@@ -3,10 +3,10 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
+#include "ui/Wyglad.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -32,8 +32,7 @@ const QString BRAK_ODPOWIEDZI = QStringLiteral("Du musst mindestens eine Antwort
 const QString BRAVO = QStringLiteral("BRAVO!!!\nDas ist die richtige Antwort.");
 QString Zle(const QString &litery)
 {
-    return QStringLiteral("Diese Antowrt ist leider unrichtig!!!\nRichtige Antwort ist: ")
-        + litery;
+    return QStringLiteral("Diese Antowrt ist leider unrichtig!!!\nRichtige Antwort ist: ") + litery;
 }
 
 // The resting place of the empty verdict label: 135 x 360 twips at 3540,3960.
@@ -129,12 +128,12 @@ TEST_F(Nauka, Layout_controlsStandWhereTheScreenPutsThem)
         bool wObrazie;
     };
     const Miejsce miejsca[] = {
-        {"Label1", 7560, 270, 3255, 720, false},     {"comNrPyt", 10800, 240, 975, 480, false},
-        {"lblPodp", 7560, 1200, 4215, 1800, false},  {"cmdSprawdz", 7560, 4080, 1695, 615, false},
+        {"Label1", 7560, 270, 3255, 720, false},      {"comNrPyt", 10800, 240, 975, 480, false},
+        {"lblPodp", 7560, 1200, 4215, 1800, false},   {"cmdSprawdz", 7560, 4080, 1695, 615, false},
         {"cmdKoniec", 10200, 4080, 1695, 615, false}, {"cmdPrev", 7560, 4800, 1695, 615, false},
-        {"cmdNext", 10200, 4800, 1695, 615, false},  {"lblWynik", 3540, 3960, 135, 360, true},
-        {"lblKoniec", 1560, 1680, 3975, 1815, true}, {"lblTekst", 1680, 1800, 3735, 855, true},
-        {"cmdTak", 1680, 2760, 1695, 615, true},     {"cmdNie", 3720, 2760, 1695, 615, true},
+        {"cmdNext", 10200, 4800, 1695, 615, false},   {"lblWynik", 3540, 3960, 135, 360, true},
+        {"lblKoniec", 1560, 1680, 3975, 1815, true},  {"lblTekst", 1680, 1800, 3735, 855, true},
+        {"cmdTak", 1680, 2760, 1695, 615, true},      {"cmdNie", 3720, 2760, 1695, 615, true},
     };
     const QWidget *PicRysunek = Kontrolka<QWidget>(okno, QStringLiteral("PicRysunek"));
     for (const Miejsce &m : miejsca) {
@@ -150,12 +149,10 @@ TEST_F(Nauka, Layout_controlsStandWhereTheScreenPutsThem)
                   + QStringLiteral("Du kannst auch schnell zu der gewünschten Frage gehen indem "
                                    "du sie aus der oben ausgewickelten Liste wählst."));
     EXPECT_EQ(etykieta("lblPodp")->kolorTekstu(), Kolor::Zolty);
-    EXPECT_EQ(etykieta("lblTekst")->text(),
-              QStringLiteral("Willst du sicher die Lehre beenden?"));
+    EXPECT_EQ(etykieta("lblTekst")->text(), QStringLiteral("Willst du sicher die Lehre beenden?"));
     const std::pair<const char *, const char *> napisy[] = {
-        {"cmdSprawdz", "&Prüfe"}, {"cmdKoniec", "&Ende"}, {"cmdA", "&A"},
-        {"cmdB", "&B"},           {"cmdC", "&C"},         {"cmdTak", "&JA"},
-        {"cmdNie", "&NEIN"}};
+        {"cmdSprawdz", "&Prüfe"}, {"cmdKoniec", "&Ende"}, {"cmdA", "&A"},     {"cmdB", "&B"},
+        {"cmdC", "&C"},           {"cmdTak", "&JA"},      {"cmdNie", "&NEIN"}};
     for (const auto &[nazwa, napis] : napisy)
         EXPECT_EQ(przycisk(nazwa)->text(), QString::fromUtf8(napis)) << nazwa;
 
@@ -412,18 +409,18 @@ TEST_P(Nauka_werdykt, PruefeJudgesTheTickedSet_andAgainUnchanged)
 }
 
 // Record 1: A and C; the others follow the bank's pattern (2: AB, 3: C, 6: ABC).
-INSTANTIATE_TEST_SUITE_P(
-    Zestawy, Nauka_werdykt,
-    testing::Values(Werdykt{1, {}, BRAK_ODPOWIEDZI, false},
-                    Werdykt{1, {0}, Zle(QStringLiteral("AC")), false},
-                    Werdykt{1, {2}, Zle(QStringLiteral("AC")), false},
-                    Werdykt{1, {0, 1, 2}, Zle(QStringLiteral("AC")), false},
-                    Werdykt{1, {0, 2}, BRAVO, true}, Werdykt{1, {2, 0}, BRAVO, true},
-                    Werdykt{1, {0, 0, 2}, Zle(QStringLiteral("AC")), false},
-                    Werdykt{2, {0, 2}, Zle(QStringLiteral("AB")), false},
-                    Werdykt{3, {2}, BRAVO, true},
-                    Werdykt{6, {0, 1}, Zle(QStringLiteral("ABC")), false},
-                    Werdykt{6, {}, BRAK_ODPOWIEDZI, false}));
+INSTANTIATE_TEST_SUITE_P(Zestawy, Nauka_werdykt,
+                         testing::Values(Werdykt{1, {}, BRAK_ODPOWIEDZI, false},
+                                         Werdykt{1, {0}, Zle(QStringLiteral("AC")), false},
+                                         Werdykt{1, {2}, Zle(QStringLiteral("AC")), false},
+                                         Werdykt{1, {0, 1, 2}, Zle(QStringLiteral("AC")), false},
+                                         Werdykt{1, {0, 2}, BRAVO, true},
+                                         Werdykt{1, {2, 0}, BRAVO, true},
+                                         Werdykt{1, {0, 0, 2}, Zle(QStringLiteral("AC")), false},
+                                         Werdykt{2, {0, 2}, Zle(QStringLiteral("AB")), false},
+                                         Werdykt{3, {2}, BRAVO, true},
+                                         Werdykt{6, {0, 1}, Zle(QStringLiteral("ABC")), false},
+                                         Werdykt{6, {}, BRAK_ODPOWIEDZI, false}));
 
 TEST_F(Nauka, Verdict_aToggleHidesItAtOnce)
 {
@@ -700,8 +697,8 @@ TEST_F(Nauka, BadBank_missingFileWhenLehreOpens_keepsTheMenu)
 
 struct Uszkodzenie {
     const char *opis;
-    std::size_t zostaje;  // records left in the file; 0 removes it
-    int cel;              // record reached by the list, or 2 by Next
+    std::size_t zostaje; // records left in the file; 0 removes it
+    int cel;             // record reached by the list, or 2 by Next
     Blad blad;
 };
 

@@ -4,13 +4,13 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
+#include "screens/mock_exam/frmTest.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/mock_exam/frmTest.h"
+#include "ui/Wyglad.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -34,7 +34,6 @@ namespace {
 class Odpornosc : public Test_ekranow
 {
 protected:
-
     static QStringList &komunikaty() { return PlatformaTestowa::Ta().komunikaty; }
 
     static QWidget *jedyneOkno()
@@ -53,8 +52,10 @@ struct ZlyPlik {
     std::function<void(KatalogRoboczy &)> zapisz;
     const char *wKomunikacie; // a part of the German message that names the fault
 };
-void PrintTo(const ZlyPlik &p, std::ostream *o) { *o << p.nazwa; }
-
+void PrintTo(const ZlyPlik &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 std::function<void(KatalogRoboczy &)> zepsuty(std::function<void(std::vector<Pytanie> &)> psuj)
 {
@@ -75,7 +76,8 @@ TEST_P(Zly_plik_testu, AtLaunchOpensNothingAndTellsWhy)
     EXPECT_FALSE(Start_programu());
     EXPECT_TRUE(Okna().isEmpty());
     ASSERT_EQ(komunikaty().size(), 1);
-    EXPECT_TRUE(komunikaty()[0].contains(QStringLiteral("pytania.rec"))) << komunikaty()[0].toStdString();
+    EXPECT_TRUE(komunikaty()[0].contains(QStringLiteral("pytania.rec")))
+        << komunikaty()[0].toStdString();
     EXPECT_TRUE(komunikaty()[0].contains(QString::fromUtf8(GetParam().wKomunikacie)))
         << komunikaty()[0].toStdString();
 }
@@ -113,14 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Frage 100 hat einen ungültigen Themenbereich"},
         ZlyPlik{"GrupaJumpsByTwo", zepsuty([](auto &r) { r[27].Grupa = 3; }),
                 "Frage 28 hat einen ungültigen Themenbereich"},
-        ZlyPlik{"GrupaAbove18",
-                zepsuty([](auto &r) {
+        ZlyPlik{"GrupaAbove18", zepsuty([](auto &r) {
                     for (std::size_t n = 460; n < r.size(); ++n)
                         r[n].Grupa = 19;
                 }),
                 "Frage 461 hat einen ungültigen Themenbereich"},
-        ZlyPlik{"FewerThan18Ranges",
-                zepsuty([](auto &r) {
+        ZlyPlik{"FewerThan18Ranges", zepsuty([](auto &r) {
                     for (auto &p : r)
                         p.Grupa = std::int16_t(std::min<int>(p.Grupa, 17));
                 }),
@@ -289,19 +289,42 @@ std::string szaryJpeg(int szer, int wys)
 {
     std::string j;
     auto bajt = [&](int b) { j += char(b & 0xFF); };
-    auto slowo = [&](int w) { bajt(w >> 8); bajt(w); };
+    auto slowo = [&](int w) {
+        bajt(w >> 8);
+        bajt(w);
+    };
     slowo(0xFFD8);
-    slowo(0xFFDB); slowo(67); bajt(0x00);
+    slowo(0xFFDB);
+    slowo(67);
+    bajt(0x00);
     for (int i = 0; i < 64; ++i)
         bajt(1);
-    slowo(0xFFC0); slowo(11); bajt(8); slowo(wys); slowo(szer); bajt(1); bajt(1); bajt(0x11); bajt(0);
+    slowo(0xFFC0);
+    slowo(11);
+    bajt(8);
+    slowo(wys);
+    slowo(szer);
+    bajt(1);
+    bajt(1);
+    bajt(0x11);
+    bajt(0);
     for (int tabela : {0x00, 0x10}) { // DC 0, AC 0: one code of length 1 for symbol 0
-        slowo(0xFFC4); slowo(2 + 1 + 16 + 1); bajt(tabela); bajt(1);
+        slowo(0xFFC4);
+        slowo(2 + 1 + 16 + 1);
+        bajt(tabela);
+        bajt(1);
         for (int i = 1; i < 16; ++i)
             bajt(0);
         bajt(0);
     }
-    slowo(0xFFDA); slowo(8); bajt(1); bajt(1); bajt(0x00); bajt(0); bajt(63); bajt(0);
+    slowo(0xFFDA);
+    slowo(8);
+    bajt(1);
+    bajt(1);
+    bajt(0x00);
+    bajt(0);
+    bajt(63);
+    bajt(0);
     const long long bloki = (long long)((szer + 7) / 8) * ((wys + 7) / 8);
     j.append(std::size_t((bloki * 2 + 7) / 8), '\0'); // two zero bits per block
     slowo(0xFFD9);
@@ -324,8 +347,10 @@ struct ZlyRysunek {
     std::function<void(KatalogRoboczy &)> zapisz; // writes Rysunki/1a.jpg, or not
     bool pokazany;                                // a picture shows (else the note)
 };
-void PrintTo(const ZlyRysunek &p, std::ostream *o) { *o << p.nazwa; }
-
+void PrintTo(const ZlyRysunek &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 class Rysunek_pytania : public Odpornosc, public testing::WithParamInterface<ZlyRysunek>
 {
@@ -382,17 +407,20 @@ INSTANTIATE_TEST_SUITE_P(
                        k.zapiszBajty("Rysunki/1a.jpg", b.left(b.size() / 2).toStdString());
                    },
                    true},
-        ZlyRysunek{"NotAPicture",
-                   [](KatalogRoboczy &k) { k.zapiszBajty("Rysunki/1a.jpg", std::string(5000, 'x')); },
-                   false},
+        ZlyRysunek{
+            "NotAPicture",
+            [](KatalogRoboczy &k) { k.zapiszBajty("Rysunki/1a.jpg", std::string(5000, 'x')); },
+            false},
         ZlyRysunek{"PngNamedJpg",
                    [](KatalogRoboczy &k) {
                        k.zapiszRysunek(QStringLiteral("Rysunki/1a.png"), 60, 40);
-                       QFile::rename(QStringLiteral("Rysunki/1a.png"), QStringLiteral("Rysunki/1a.jpg"));
+                       QFile::rename(QStringLiteral("Rysunki/1a.png"),
+                                     QStringLiteral("Rysunki/1a.jpg"));
                    },
                    true},
         ZlyRysunek{"FolderNamedLikeThePicture",
-                   [](KatalogRoboczy &) { QDir().mkpath(QStringLiteral("Rysunki/1a.jpg")); }, false}),
+                   [](KatalogRoboczy &) { QDir().mkpath(QStringLiteral("Rysunki/1a.jpg")); },
+                   false}),
     [](const auto &info) { return std::string(info.param.nazwa); });
 
 TEST_F(Odpornosc, HugeJpegIsDecodedOnlyAsFarAsTheBoxShows)
@@ -412,7 +440,9 @@ TEST_F(Odpornosc, HugeJpegIsDecodedOnlyAsFarAsTheBoxShows)
     }
 
     // Resets the peak resident size, so VmHWM afterwards is the peak of the load alone.
-    { std::ofstream("/proc/self/clear_refs") << "5"; }
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
     const long long przed = kilobajty("VmRSS:");
     ASSERT_TRUE(Przekaz(Cel::Nauka, nullptr));
     const long long szczyt = kilobajty("VmHWM:");
@@ -436,16 +466,20 @@ struct Ekran_w_biegu {
     Qt::Key dalej;                     // a key that works on there once the file is back
     const char *poDalej;               // the screen that key leads to
 };
-void PrintTo(const Ekran_w_biegu &p, std::ostream *o) { *o << p.nazwa; }
-
+void PrintTo(const Ekran_w_biegu &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 struct Zmiana_pliku {
     const char *nazwa;
     std::function<void(KatalogRoboczy &)> zmien;
     const char *wKomunikacie;
 };
-void PrintTo(const Zmiana_pliku &p, std::ostream *o) { *o << p.nazwa; }
-
+void PrintTo(const Zmiana_pliku &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 class Plik_znika : public Odpornosc,
                    public testing::WithParamInterface<std::tuple<Ekran_w_biegu, Zmiana_pliku>>
@@ -483,31 +517,36 @@ TEST_P(Plik_znika, TheNextReadTellsWhyAndTheWorkGoesOn)
 INSTANTIATE_TEST_SUITE_P(
     Wiersze, Plik_znika,
     testing::Combine(
+        testing::Values(Ekran_w_biegu{"Test",
+                                      [] {
+                                          return Start_programu()
+                                              ? static_cast<QWidget *>(Biezacy<frmTest>())
+                                              : nullptr;
+                                      },
+                                      "frmTest", Qt::Key_E, "frmTest"},
+                        Ekran_w_biegu{"Review",
+                                      [] {
+                                          if (!Start_programu())
+                                              return static_cast<QWidget *>(nullptr);
+                                          QTest::keyClick(Biezacy<frmTest>(), Qt::Key_E);
+                                          QTest::keyClick(Biezacy<frmTest>(), Qt::Key_J);
+                                          QTest::keyClick(Biezacy<frmWyniki>(), Qt::Key_P);
+                                          return static_cast<QWidget *>(Biezacy<frmZobacz>());
+                                      },
+                                      "frmWyniki", Qt::Key_P, "frmZobacz"},
+                        Ekran_w_biegu{"Learning",
+                                      [] {
+                                          return Przekaz(Cel::Nauka, nullptr)
+                                              ? static_cast<QWidget *>(Biezacy<frmNauka>())
+                                              : nullptr;
+                                      },
+                                      "frmStart", Qt::Key_T, "frmTest"}),
         testing::Values(
-            Ekran_w_biegu{"Test",
-                          [] { return Start_programu() ? static_cast<QWidget *>(Biezacy<frmTest>()) : nullptr; },
-                          "frmTest", Qt::Key_E, "frmTest"},
-            Ekran_w_biegu{"Review",
-                          [] {
-                              if (!Start_programu())
-                                  return static_cast<QWidget *>(nullptr);
-                              QTest::keyClick(Biezacy<frmTest>(), Qt::Key_E);
-                              QTest::keyClick(Biezacy<frmTest>(), Qt::Key_J);
-                              QTest::keyClick(Biezacy<frmWyniki>(), Qt::Key_P);
-                              return static_cast<QWidget *>(Biezacy<frmZobacz>());
-                          },
-                          "frmWyniki", Qt::Key_P, "frmZobacz"},
-            Ekran_w_biegu{"Learning",
-                          [] {
-                              return Przekaz(Cel::Nauka, nullptr) ? static_cast<QWidget *>(Biezacy<frmNauka>())
-                                                                  : nullptr;
-                          },
-                          "frmStart", Qt::Key_T, "frmTest"}),
-        testing::Values(
-            Zmiana_pliku{"Removed", [](KatalogRoboczy &k) { k.usun(QStringLiteral("pytania.rec")); },
+            Zmiana_pliku{"Removed",
+                         [](KatalogRoboczy &k) { k.usun(QStringLiteral("pytania.rec")); },
                          "nicht gefunden"},
-            Zmiana_pliku{"TruncatedToNothing", [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_PYTAN, {}); },
-                         "zu kurz"})),
+            Zmiana_pliku{"TruncatedToNothing",
+                         [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_PYTAN, {}); }, "zu kurz"})),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).nazwa) + std::get<1>(info.param).nazwa;
     });
@@ -527,7 +566,9 @@ TEST_F(Odpornosc, AChangedFileShowsAtTheNextRead)
     katalog.zapiszRysunek(QStringLiteral("Rysunki/2x.jpg"), 50, 50);
     QTest::keyClick(nauka, Qt::Key_N);
 
-    EXPECT_TRUE(Kontrolka<Etykieta>(nauka, "lblPytanie")->text().startsWith(QStringLiteral("Geänderte Frage ")));
+    EXPECT_TRUE(Kontrolka<Etykieta>(nauka, "lblPytanie")
+                    ->text()
+                    .startsWith(QStringLiteral("Geänderte Frage ")));
     EXPECT_FALSE(obrazek(nauka)->pixmap().isNull());
     EXPECT_TRUE(komunikaty().isEmpty());
 }
@@ -561,7 +602,8 @@ TEST_F(Odpornosc, TruncatedWhileTestingReadsOnUntilTheMissingRecord)
 QString programTamvikb()
 {
     // The tests live in <build>/tests, the program in <build>.
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../tamvikb"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../tamvikb"));
 }
 
 struct Start_procesu {
@@ -569,8 +611,10 @@ struct Start_procesu {
     std::function<void(KatalogRoboczy &)> zapisz;
     const char *wKomunikacie;
 };
-void PrintTo(const Start_procesu &p, std::ostream *o) { *o << p.nazwa; }
-
+void PrintTo(const Start_procesu &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 class Program : public Odpornosc, public testing::WithParamInterface<Start_procesu>
 {
@@ -578,8 +622,13 @@ class Program : public Odpornosc, public testing::WithParamInterface<Start_proce
 
 TEST_P(Program, WithoutAUsableQuestionFileEndsWithStatus1AndTheMessage)
 {
-    const QString program = programTamvikb();
-    ASSERT_TRUE(QFile::exists(program)) << "build the program first: " << program.toStdString();
+    const QString zbudowany = programTamvikb();
+    ASSERT_TRUE(QFile::exists(zbudowany)) << "build the program first: " << zbudowany.toStdString();
+    // A copy with no bank beside it: the built program would find the bank the build made
+    // next to itself, and this is about a folder without one.
+    ASSERT_TRUE(QDir(katalog.sciezka()).mkpath(QStringLiteral("bin")));
+    const QString program = katalog.sciezka() + QStringLiteral("/bin/tamvikb");
+    ASSERT_TRUE(QFile::copy(zbudowany, program));
     GetParam().zapisz(katalog);
 
     QProcess proces;
@@ -603,12 +652,12 @@ TEST_P(Program, WithoutAUsableQuestionFileEndsWithStatus1AndTheMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Wiersze, Program,
-    testing::Values(
-        Start_procesu{"NoQuestionFile", [](KatalogRoboczy &) {}, "nicht gefunden"},
-        Start_procesu{"EmptyFile", [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_PYTAN, {}); },
-                      "zu kurz: Frage 1 fehlt"},
-        Start_procesu{"GrupaJumpsByTwo", zepsuty([](auto &r) { r[27].Grupa = 3; }),
-                      "Frage 28 hat einen ungültigen Themenbereich"}),
+    testing::Values(Start_procesu{"NoQuestionFile", [](KatalogRoboczy &) {}, "nicht gefunden"},
+                    Start_procesu{"EmptyFile",
+                                  [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_PYTAN, {}); },
+                                  "zu kurz: Frage 1 fehlt"},
+                    Start_procesu{"GrupaJumpsByTwo", zepsuty([](auto &r) { r[27].Grupa = 3; }),
+                                  "Frage 28 hat einen ungültigen Themenbereich"}),
     [](const auto &info) { return std::string(info.param.nazwa); });
 
 } // namespace

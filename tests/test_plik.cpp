@@ -106,9 +106,10 @@ TEST(Czytaj_pytanie, ReportsFailuresAndKeepsTheLastRecord)
         int n;
         Usterka usterka;
     };
-    for (const Przypadek p : {Przypadek{10, Usterka::ZaKrotki}, Przypadek{11, Usterka::ZaKrotki},
-                              Przypadek{490, Usterka::ZaKrotki}, Przypadek{0, Usterka::PozaZakresem},
-                              Przypadek{491, Usterka::PozaZakresem}}) {
+    for (const Przypadek p :
+         {Przypadek{10, Usterka::ZaKrotki}, Przypadek{11, Usterka::ZaKrotki},
+          Przypadek{490, Usterka::ZaKrotki}, Przypadek{0, Usterka::PozaZakresem},
+          Przypadek{491, Usterka::PozaZakresem}}) {
         const Blad blad = Czytaj_pytanie(p.n);
         EXPECT_EQ(blad.usterka, p.usterka) << "record " << p.n;
         EXPECT_EQ(blad.rekord, p.n);
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekRysunku{u".   ", 7, R::Plik, "Rysunki/. .jpg"},
                     PrzypadekRysunku{u"a\\b ", 45, R::Niedozwolona, "Rysunki/a?b.jpg"},
                     PrzypadekRysunku{u"a/b ", 45, R::Niedozwolona, "Rysunki/a?b.jpg"},
-                    PrzypadekRysunku{std::u16string_view(u"a\0b ", 4), 45, R::Niedozwolona, "Rysunki/a?b.jpg"},
+                    PrzypadekRysunku{std::u16string_view(u"a\0b ", 4), 45, R::Niedozwolona,
+                                     "Rysunki/a?b.jpg"},
                     PrzypadekRysunku{u"a\nb ", 45, R::Niedozwolona, "Rysunki/a?b.jpg"}),
     [](const auto &info) { return std::to_string(info.index); });
 
@@ -275,22 +277,34 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPliku{"CapitalsOnDisk", u"45b ", 45, {"Rysunki/45B.JPG"}, "Rysunki/45B.JPG"},
         PrzypadekPliku{"CapitalsInTheRecord", u"45BC", 45, {"Rysunki/45b.jpg"}, "Rysunki/45b.jpg"},
         PrzypadekPliku{"MixedCase", u"100a", 100, {"Rysunki/100A.Jpg"}, "Rysunki/100A.Jpg"},
-        PrzypadekPliku{"ExactBeatsOtherCase", u"45b ", 45,
-                       {"Rysunki/45B.JPG", "Rysunki/45b.jpg", "Rysunki/45b.JPG"}, "Rysunki/45b.jpg"},
-        PrzypadekPliku{"SeveralOtherCasesFirstInByteOrder", u"45b ", 45,
-                       {"Rysunki/45b.JPG", "Rysunki/45B.jpg"}, "Rysunki/45B.jpg"},
-        PrzypadekPliku{"OtherNameIsNoMatch", u"45b ", 45,
-                       {"Rysunki/45c.jpg", "Rysunki/45b.jpeg", "Rysunki/45bb.jpg"}, "Rysunki/45b.jpg"},
+        PrzypadekPliku{"ExactBeatsOtherCase",
+                       u"45b ",
+                       45,
+                       {"Rysunki/45B.JPG", "Rysunki/45b.jpg", "Rysunki/45b.JPG"},
+                       "Rysunki/45b.jpg"},
+        PrzypadekPliku{"SeveralOtherCasesFirstInByteOrder",
+                       u"45b ",
+                       45,
+                       {"Rysunki/45b.JPG", "Rysunki/45B.jpg"},
+                       "Rysunki/45B.jpg"},
+        PrzypadekPliku{"OtherNameIsNoMatch",
+                       u"45b ",
+                       45,
+                       {"Rysunki/45c.jpg", "Rysunki/45b.jpeg", "Rysunki/45bb.jpg"},
+                       "Rysunki/45b.jpg"},
         PrzypadekPliku{"GermanLetters", u"äöüx", 100, {"Rysunki/ÄÖÜX.JPG"}, "Rysunki/ÄÖÜX.JPG"},
         PrzypadekPliku{"PolishLetters", u"ąłźś", 100, {"Rysunki/ĄŁŹŚ.JPG"}, "Rysunki/ĄŁŹŚ.JPG"},
         PrzypadekPliku{"SharpSIsNotSS", u"aß1 ", 45, {"Rysunki/ASS1.JPG"}, "Rysunki/aß1.jpg"},
-        PrzypadekPliku{"OnlyOutsideThePictureFolder", u"45b ", 45,
+        PrzypadekPliku{"OnlyOutsideThePictureFolder",
+                       u"45b ",
+                       45,
                        {"45b.jpg", "45B.JPG", "Andere/45B.JPG", "Andere/Rysunki/45B.JPG"},
                        "Rysunki/45b.jpg"},
-        PrzypadekPliku{"FolderOfThatNameIsNoPicture", u"45b ", 45, {"Rysunki/45B.JPG/"},
-                       "Rysunki/45b.jpg"},
+        PrzypadekPliku{
+            "FolderOfThatNameIsNoPicture", u"45b ", 45, {"Rysunki/45B.JPG/"}, "Rysunki/45b.jpg"},
         PrzypadekPliku{"NoPictureFolder", u"45b ", 45, {"45B.JPG"}, "Rysunki/45b.jpg", true},
-        PrzypadekPliku{"RefusedNameStaysRefused", u"a/b ", 45, {"Rysunki/A?B.JPG", "Rysunki/a?b.jpg"}, ""},
+        PrzypadekPliku{
+            "RefusedNameStaysRefused", u"a/b ", 45, {"Rysunki/A?B.JPG", "Rysunki/a?b.jpg"}, ""},
         PrzypadekPliku{"DotsStayRefused", u"..  ", 7, {"Rysunki/...JPG", "Rysunki/...jpg"}, ""},
         PrzypadekPliku{"BlankNameOpensNothing", u"    ", 45, {"Rysunki/    .jpg"}, ""}),
     [](const auto &info) { return std::string(info.param.opis); });

@@ -16,8 +16,8 @@ struct Przypadek {
     const char *nazwa;
     QStringList argumenty;
     int kod;
-    const char *wyjscie;  // the start of the standard output
-    const char *bledy;    // the start of the program's line on the error output
+    const char *wyjscie; // the start of the standard output
+    const char *bledy;   // the start of the program's line on the error output
 };
 
 void PrintTo(const Przypadek &p, std::ostream *os)
@@ -54,9 +54,9 @@ TEST_P(Polecenie, AnswersAndEndsWithoutAWindow)
     } else {
         // The toolkit may have its own notes there; one line is the program's.
         const QStringList linie = bledy.split(QLatin1Char('\n'));
-        EXPECT_TRUE(std::any_of(linie.begin(), linie.end(),
-                                [&](const QString &l) { return l.startsWith(poczatekBledow); }))
-            << bledy.toStdString();
+        EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [&](const QString &l) {
+            return l.startsWith(poczatekBledow);
+        })) << bledy.toStdString();
         EXPECT_TRUE(wyjscie.isEmpty()) << "an error says nothing on the standard output";
     }
 }
@@ -67,12 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"Help", {"--help"}, 0, "Usage: tamvikb", ""},
         Przypadek{"ShortHelp", {"-h"}, 0, "Usage: tamvikb", ""},
         Przypadek{"Version", {"--version"}, 0, "tamvikb " TAMVIK_WERSJA "\n", ""},
-        Przypadek{"VersionAfterAToolkitOption", {"-platform", "offscreen", "--version"}, 0,
-                  "tamvikb " TAMVIK_WERSJA "\n", ""},
-        Przypadek{"UnknownLongOption", {"--fullscreen"}, 2, "",
-                  "tamvikb: unknown option '--fullscreen'"},
+        Przypadek{"VersionAfterAToolkitOption",
+                  {"-platform", "offscreen", "--version"},
+                  0,
+                  "tamvikb " TAMVIK_WERSJA "\n",
+                  ""},
+        Przypadek{
+            "UnknownLongOption", {"--fullscreen"}, 2, "", "tamvikb: unknown option '--fullscreen'"},
         Przypadek{"UnknownShortOption", {"-x"}, 2, "", "tamvikb: unknown option '-x'"},
-        Przypadek{"UnknownAfterAToolkitOption", {"-platform", "offscreen", "plik.rec"}, 2, "",
+        Przypadek{"UnknownAfterAToolkitOption",
+                  {"-platform", "offscreen", "plik.rec"},
+                  2,
+                  "",
                   "tamvikb: unknown option 'plik.rec'"}),
     [](const testing::TestParamInfo<Przypadek> &info) { return std::string(info.param.nazwa); });
 

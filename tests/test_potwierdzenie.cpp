@@ -3,11 +3,11 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "screens/menu/frmStart.h"
 #include "screens/learning/frmNauka.h"
-#include "screens/results/frmWyniki.h"
+#include "screens/menu/frmStart.h"
 #include "screens/mock_exam/frmTest.h"
+#include "screens/results/frmWyniki.h"
+#include "ui/Wyglad.h"
 
 #include <QPointer>
 #include <QTest>

@@ -3,13 +3,13 @@
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
+#include "screens/menu/frmStart.h"
+#include "screens/mock_exam/frmTest.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/mock_exam/frmTest.h"
+#include "ui/Wyglad.h"
 
 #include <QPointer>
 #include <QScreen>
@@ -66,17 +66,30 @@ TEST_F(Przeplyw, EveryHandOverLeavesExactlyOneWindow)
         const char *dokad; // nullptr: no window left
     };
     const Krok kroki[] = {
-        {"test: Ende, J", [](QWidget *w) { Klawisze(w, {Qt::Key_E, Qt::Key_J}); }, "frmWyniki"},
+        {"test: Ende, J",
+         [](QWidget *w) {
+             Klawisze(w, {Qt::Key_E, Qt::Key_J});
+         },
+         "frmWyniki"},
         {"results: P", [](QWidget *w) { Klawisze(w, {Qt::Key_P}); }, "frmZobacz"},
         {"review: back to the results", [](QWidget *w) { Przekaz(Cel::Wyniki, w); }, "frmWyniki"},
         {"results: M", [](QWidget *w) { Klawisze(w, {Qt::Key_M}); }, "frmStart"},
         {"menu: L", [](QWidget *w) { Klawisze(w, {Qt::Key_L}); }, "frmNauka"},
-        {"learning: Ende, J", [](QWidget *w) { Klawisze(w, {Qt::Key_E, Qt::Key_J}); }, "frmStart"},
+        {"learning: Ende, J",
+         [](QWidget *w) {
+             Klawisze(w, {Qt::Key_E, Qt::Key_J});
+         },
+         "frmStart"},
         {"menu: T", [](QWidget *w) { Klawisze(w, {Qt::Key_T}); }, "frmTest"},
-        {"test: Ende, Enter", [](QWidget *w) { Klawisze(w, {Qt::Key_E, Qt::Key_Return}); },
+        {"test: Ende, Enter",
+         [](QWidget *w) {
+             Klawisze(w, {Qt::Key_E, Qt::Key_Return});
+         },
          "frmWyniki"},
         {"results: Prüfe clicked",
-         [](QWidget *w) { QTest::mouseClick(Kontrolka<Przycisk>(w, "cmdObejrzyj"), Qt::LeftButton); },
+         [](QWidget *w) {
+             QTest::mouseClick(Kontrolka<Przycisk>(w, "cmdObejrzyj"), Qt::LeftButton);
+         },
          "frmZobacz"},
         {"review: back to the results", [](QWidget *w) { Przekaz(Cel::Wyniki, w); }, "frmWyniki"},
         {"results: Menü clicked",
@@ -96,9 +109,16 @@ TEST_F(Przeplyw, EveryHandOverLeavesExactlyOneWindow)
         {"menu: Lehre clicked",
          [](QWidget *w) { QTest::mouseClick(Kontrolka<Przycisk>(w, "cmdNauka"), Qt::LeftButton); },
          "frmNauka"},
-        {"learning: Ende, Enter", [](QWidget *w) { Klawisze(w, {Qt::Key_E, Qt::Key_Return}); },
+        {"learning: Ende, Enter",
+         [](QWidget *w) {
+             Klawisze(w, {Qt::Key_E, Qt::Key_Return});
+         },
          "frmStart"},
-        {"menu: Ende, J", [](QWidget *w) { Klawisze(w, {Qt::Key_E, Qt::Key_J}); }, nullptr},
+        {"menu: Ende, J",
+         [](QWidget *w) {
+             Klawisze(w, {Qt::Key_E, Qt::Key_J});
+         },
+         nullptr},
     };
 
     ASSERT_TRUE(Start_programu());
@@ -124,7 +144,8 @@ TEST_F(Przeplyw, EveryHandOverLeavesExactlyOneWindow)
 
 TEST_F(Przeplyw, EveryScreenOpensInTheMiddleOfTheScreen)
 {
-    const Cel cele[] = {Cel::Wyniki, Cel::Zobacz, Cel::Wyniki, Cel::Start, Cel::Nauka, Cel::Start, Cel::Test};
+    const Cel cele[] = {Cel::Wyniki, Cel::Zobacz, Cel::Wyniki, Cel::Start,
+                        Cel::Nauka,  Cel::Start,  Cel::Test};
     ASSERT_TRUE(Start_programu());
     for (std::size_t i = 0; i <= std::size(cele); ++i) {
         if (i > 0) {
@@ -168,9 +189,13 @@ TEST_F(Przeplyw, ARoundThroughTheTestScreenEndedByJaOrByTheClock)
         std::function<void(frmTest *)> zakoncz;
     };
     const Koniec konce[] = {
-        {"JA", [](frmTest *t) { QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdKoniec"), Qt::LeftButton);
-                                QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdTak"), Qt::LeftButton); }},
-        {"time up", [](frmTest *t) {
+        {"JA",
+         [](frmTest *t) {
+             QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdKoniec"), Qt::LeftButton);
+             QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdTak"), Qt::LeftButton);
+         }},
+        {"time up",
+         [](frmTest *t) {
              Czas = 0;
              t->Timer1_Timer();
              QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdOK"), Qt::LeftButton);
@@ -197,7 +222,8 @@ TEST_F(Przeplyw, ARoundThroughTheTestScreenEndedByJaOrByTheClock)
                       zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
                 << i;
             const QString dane = Kontrolka<Etykieta>(wyniki, "lblOdp" + n)->text();
-            EXPECT_EQ(dane, zle.count(i) ? QString() : Kontrolka<Etykieta>(wyniki, "lblPOdp" + n)->text())
+            EXPECT_EQ(dane,
+                      zle.count(i) ? QString() : Kontrolka<Etykieta>(wyniki, "lblPOdp" + n)->text())
                 << i;
         }
 

@@ -57,7 +57,7 @@ std::string opis(const rys::Junction &j)
     }
     for (const rys::ArmSign &z : j.signs)
         s += std::string(" | Zeichen ") + z.codes.join(QLatin1Char('+')).toStdString() + " an "
-             + nazwaRamienia(z.arm);
+            + nazwaRamienia(z.arm);
     for (Arm r : j.cyclePaths)
         s += std::string(" | Radweg ") + nazwaRamienia(r);
     return s;
@@ -66,7 +66,7 @@ std::string opis(const rys::Junction &j)
 struct Wiersz {
     JunctionKind rodzaj;
     const char *argument;
-    const char *oczekiwane;  // the parsed structure, or the error for a malformed line
+    const char *oczekiwane; // the parsed structure, or the error for a malformed line
     bool poprawny;
 };
 
@@ -76,7 +76,8 @@ void PrintTo(const Wiersz &w, std::ostream *os)
 }
 
 class Czytanie_sceny : public testing::TestWithParam<Wiersz>
-{};
+{
+};
 
 TEST_P(Czytanie_sceny, Wiersz_daje_uklad_lub_blad)
 {
@@ -108,8 +109,7 @@ const Wiersz kWiersze[] = {
      "rot W-N im Kreis bei 225° | Zeichen 205+215 an S", true},
     {JunctionKind::TJunction, "blau:S-O,rad:W-O@radweg|S:205,radweg:S",
      "blau S-O, rad W-O auf dem Radweg | Zeichen 205 an S | Radweg S", true},
-    {JunctionKind::TJunction, "rad:O-W@radweg|radweg:S", "rad O-W auf dem Radweg | Radweg S",
-     true},
+    {JunctionKind::TJunction, "rad:O-W@radweg|radweg:S", "rad O-W auf dem Radweg | Radweg S", true},
     {JunctionKind::Crossing, "|S:206", " | Zeichen 206 an S", true},
 
     {JunctionKind::Crossing, "blau:S-X", "malformed road user 'blau:S-X' (expected farbe:von-nach)",
@@ -141,9 +141,11 @@ const Wiersz kWiersze[] = {
     {JunctionKind::Crossing, "blau:S-N|S:205+215+306",
      "'S:205+215+306': at most two signs on one post at an arm", false},
     {JunctionKind::Crossing, "rad:S-N@arm", "'rad:S-N@arm': a hand signal shows a turn", false},
-    {JunctionKind::Crossing, "blau:S-N@hinten", "'blau:S-N@hinten': unknown place '@hinten'", false},
-    {JunctionKind::Crossing, "blau:S-N,rot:S-N,gelb:S-N,gruen:S-N,rad:S-N,fuss:S,blau:N-S,rot:N-S,"
-                             "gelb:N-S",
+    {JunctionKind::Crossing, "blau:S-N@hinten", "'blau:S-N@hinten': unknown place '@hinten'",
+     false},
+    {JunctionKind::Crossing,
+     "blau:S-N,rot:S-N,gelb:S-N,gruen:S-N,rad:S-N,fuss:S,blau:N-S,rot:N-S,"
+     "gelb:N-S",
      "more than eight road users", false},
     {JunctionKind::Crossing, "", "neither road users nor signs given", false},
 };
@@ -171,7 +173,7 @@ TEST_F(Miejsca, Fahrzeug_im_Kreis_steht_auf_der_Kreisfahrbahn_vor_Ihrer_Zufahrt)
     const double rot = QLineF(g.centre, p[1].centre).length();
     EXPECT_GT(rot, g.ringInner);
     EXPECT_LT(rot, g.ringOuter);
-    EXPECT_LT(p[1].centre.x(), g.centre.x());  // south-west of the island
+    EXPECT_LT(p[1].centre.x(), g.centre.x()); // south-west of the island
     EXPECT_GT(p[1].centre.y(), g.centre.y());
     // on the approach, outside the ring
     EXPECT_GT(QLineF(g.centre, p[0].centre).length(), g.ringOuter);
@@ -188,7 +190,7 @@ TEST_F(Miejsca, Fahrzeug_in_der_Mitte_steht_innerhalb_der_Kreuzung)
     ASSERT_EQ(p.size(), 1u);
     EXPECT_LT(std::abs(p[0].centre.x() - g.centre.x()), g.halfRoad);
     EXPECT_LT(std::abs(p[0].centre.y() - g.centre.y()), g.halfRoad);
-    EXPECT_LT(p[0].way.pointAtPercent(1).x(), g.centre.x() - g.halfRoad);  // leaves to the west
+    EXPECT_LT(p[0].way.pointAtPercent(1).x(), g.centre.x() - g.halfRoad); // leaves to the west
 }
 
 TEST_F(Miejsca, Radfahrer_auf_dem_Radweg_faehrt_neben_der_Fahrbahn)
@@ -200,8 +202,8 @@ TEST_F(Miejsca, Radfahrer_auf_dem_Radweg_faehrt_neben_der_Fahrbahn)
     const double vomRand = p[1].centre.y() - (g.centre.y() + g.halfRoad);
     EXPECT_GT(vomRand, g.pathNear);
     EXPECT_LT(vomRand, g.pathNear + g.pathWidth);
-    EXPECT_LT(p[1].centre.x(), g.centre.x() - g.halfRoad);            // comes from the west
-    EXPECT_GT(p[1].way.pointAtPercent(1).x(), g.centre.x() + g.halfRoad);  // rides on past
+    EXPECT_LT(p[1].centre.x(), g.centre.x() - g.halfRoad);                // comes from the west
+    EXPECT_GT(p[1].way.pointAtPercent(1).x(), g.centre.x() + g.halfRoad); // rides on past
     // the car waits behind the cycle path, not on it
     EXPECT_GT(p[0].centre.y() - (g.centre.y() + g.halfRoad), g.pathNear + g.pathWidth);
 }
@@ -221,7 +223,7 @@ TEST_F(Miejsca, Wer_zuerst_genannt_ist_steht_vorn)
     rys::Junction j;
     const auto p = rozmiesc(JunctionKind::Crossing, "rad:S-W@arm,blau:S-N", &j);
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_LT(p[0].centre.y(), p[1].centre.y());  // the cyclist is nearer the junction
+    EXPECT_LT(p[0].centre.y(), p[1].centre.y()); // the cyclist is nearer the junction
 }
 
 TEST_F(Miejsca, Geparktes_Auto_steht_am_rechten_Rand_ohne_Weg)
@@ -253,7 +255,8 @@ TEST_F(Miejsca, Jeder_Weg_endet_auf_dem_Zielarm)
             const QPointF aus[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
             const QPointF r = aus[int(u.to)];
             EXPECT_GT(QPointF::dotProduct(d, r), jenseits) << w.argument << " #" << i;
-            EXPECT_LT(std::abs(d.x() * r.y() - d.y() * r.x()), g.halfRoad + g.pathNear + g.pathWidth)
+            EXPECT_LT(std::abs(d.x() * r.y() - d.y() * r.x()),
+                      g.halfRoad + g.pathNear + g.pathWidth)
                 << w.argument << " #" << i;
         }
     }
@@ -308,7 +311,7 @@ TEST_F(Miejsca, Bild_zeigt_jeden_an_seinem_Platz)
 // The other scene kinds: a line is drawn or gets its error.
 struct Szene {
     const char *zeile;
-    const char *fehler;  // empty when the line is drawn
+    const char *fehler; // empty when the line is drawn
 };
 
 void PrintTo(const Szene &s, std::ostream *os)
@@ -317,7 +320,8 @@ void PrintTo(const Szene &s, std::ostream *os)
 }
 
 class Andere_Szenen : public testing::TestWithParam<Szene>
-{};
+{
+};
 
 TEST_P(Andere_Szenen, Werden_gezeichnet_oder_abgelehnt)
 {
@@ -348,7 +352,8 @@ const Szene kSzenen[] = {
     {"fahrzeug:warndreieck-kuppe", ""},
     {"autobahn:standstreifen-unfall", ""},
     {"fahrzeug:anhaenger-massen||zul. Gesamtmasse 1.200 kg|Kombination", ""},
-    {"fahrzeug:anhaenger-massen|Pkw|Anhänger", "'anhaenger-massen' needs three labels: car|trailer|combination"},
+    {"fahrzeug:anhaenger-massen|Pkw|Anhänger",
+     "'anhaenger-massen' needs three labels: car|trailer|combination"},
     {"fahrzeug:anhaenger-breit|links", "'anhaenger-breit' takes no labels"},
     {"fahrzeug:anhaenger-gross", "unknown vehicle view 'anhaenger-gross'"},
     {"autobahn:ueberall", "unknown motorway variant 'ueberall'"},
@@ -360,7 +365,7 @@ const Szene kSzenen[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Andere_Szenen, testing::ValuesIn(kSzenen));
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {

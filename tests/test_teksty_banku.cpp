@@ -3,11 +3,11 @@
 #include "support/Bank.h"
 #include "support/Ekrany.h"
 
-#include "ui/WidokPytania.h"
 #include "bank/Pytanie.h"
 #include "screens/learning/frmNauka.h"
-#include "screens/review/frmZobacz.h"
 #include "screens/mock_exam/frmTest.h"
+#include "screens/review/frmZobacz.h"
+#include "ui/WidokPytania.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,15 +83,15 @@ struct Etykiety {
     std::array<Wiersz, 3> wiersze;
 };
 
-template <class T>
-Etykiety Z_ekranu(const char *nazwa)
+template <class T> Etykiety Z_ekranu(const char *nazwa)
 {
     Etykiety e{nazwa, std::make_unique<T>(), nullptr, {}};
     e.lblPytanie = Kontrolka<Etykieta>(e.okno.get(), QStringLiteral("lblPytanie"));
     for (int a = 0; a < 3; ++a) {
         const QString litera = QString(QChar(u'A' + a));
-        e.wiersze[std::size_t(a)] = {Kontrolka<Przycisk>(e.okno.get(), QStringLiteral("cmd") + litera),
-                                     Kontrolka<Etykieta>(e.okno.get(), QStringLiteral("lblOdp") + litera)};
+        e.wiersze[std::size_t(a)] = {
+            Kontrolka<Przycisk>(e.okno.get(), QStringLiteral("cmd") + litera),
+            Kontrolka<Etykieta>(e.okno.get(), QStringLiteral("lblOdp") + litera)};
     }
     return e;
 }

@@ -3,13 +3,13 @@
 #include "support/NaBanku.h"
 #include "support/PlatformaTestowa.h"
 
-#include "ui/Drukarka.h"
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"
+#include "ui/Drukarka.h"
+#include "ui/Wyglad.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -38,8 +38,9 @@ Strona Poczatek(const QString &liniaDaty, const QString &wynik, int zle)
         {12, liniaDaty},
         {12, QStringLiteral("       kategorii B z wynikiem %1.").arg(wynik)},
         {12, QString()},
-        {12, QStringLiteral("       Liczba popełnionych błędów: %1     Liczba dopuszczalnych błędów: 2")
-                 .arg(zle)},
+        {12,
+         QStringLiteral("       Liczba popełnionych błędów: %1     Liczba dopuszczalnych błędów: 2")
+             .arg(zle)},
         {12, QString()},
     };
 }
@@ -57,15 +58,20 @@ const Strona KONIEC = {
     {12, QString()},
     {12, QString()},
     {12, QString()},
-    {10, QStringLiteral("                                                                     "
-                        "...........................................")},
-    {10, QStringLiteral("                                                                      "
-                        "podpis i pieczęć egzaminatora ")},
+    {10,
+     QStringLiteral("                                                                     "
+                    "...........................................")},
+    {10,
+     QStringLiteral("                                                                      "
+                    "podpis i pieczęć egzaminatora ")},
     {10, QString()},
     {10, QString()},
-    {8, QStringLiteral("Egzamin przeprowadzono przy wykorzystaniu programu firmy MORVA TamvikB ver. 1.2.1")},
-    {8, QStringLiteral("MORVA - osoba kontaktowa: Jan Nowak     WWW: http://www.morva.example     "
-                       "MAILTO: biuro@morva.example")},
+    {8,
+     QStringLiteral(
+         "Egzamin przeprowadzono przy wykorzystaniu programu firmy MORVA TamvikB ver. 1.2.1")},
+    {8,
+     QStringLiteral("MORVA - osoba kontaktowa: Jan Nowak     WWW: http://www.morva.example     "
+                    "MAILTO: biuro@morva.example")},
 };
 
 Strona Bledne(std::initializer_list<const char *> pozycje)
@@ -167,7 +173,7 @@ protected:
         const auto *cmdDrukuj = Kontrolka<Przycisk>(okno, QStringLiteral("cmdDrukuj"));
         const auto *cmdAnuluj = Kontrolka<Przycisk>(okno, QStringLiteral("cmdAnuluj"));
         const bool otwarty = !cmdDrukuj->isHidden() && cmdDrukuj->isEnabled()
-                             && !cmdAnuluj->isHidden() && cmdAnuluj->isEnabled();
+            && !cmdAnuluj->isHidden() && cmdAnuluj->isEnabled();
         for (const char *nazwa : {"cmdWydruk", "cmdObejrzyj", "cmdMenu"}) {
             EXPECT_EQ(Kontrolka<Przycisk>(okno, QString::fromLatin1(nazwa))->isEnabled(), !otwarty)
                 << nazwa;
@@ -272,15 +278,25 @@ TEST_F(Wydruk, DateLineForEachSexAndEmptyNames)
     };
     const Przypadek przypadki[] = {
         {QStringLiteral("Anna"), QStringLiteral("Nowak"), true,
-         QStringLiteral("       W dniu 07-03-2026 Pani Anna Nowak złożyła egzamin wewnętrzny na prawo jazdy")},
+         QStringLiteral(
+             "       W dniu 07-03-2026 Pani Anna Nowak złożyła egzamin wewnętrzny na prawo jazdy")},
         {QStringLiteral("Jan"), QStringLiteral("Nowak"), false,
-         QStringLiteral("       W dniu 07-03-2026 Pan Jan Nowak złożył egzamin wewnętrzny na prawo jazdy")},
-        {{}, {}, true,
-         QStringLiteral("       W dniu 07-03-2026 Pani   złożyła egzamin wewnętrzny na prawo jazdy")},
-        {{}, {}, false,
+         QStringLiteral(
+             "       W dniu 07-03-2026 Pan Jan Nowak złożył egzamin wewnętrzny na prawo jazdy")},
+        {{},
+         {},
+         true,
+         QStringLiteral(
+             "       W dniu 07-03-2026 Pani   złożyła egzamin wewnętrzny na prawo jazdy")},
+        {{},
+         {},
+         false,
          QStringLiteral("       W dniu 07-03-2026 Pan   złożył egzamin wewnętrzny na prawo jazdy")},
-        {QStringLiteral(" Jan Maria "), {}, false,
-         QStringLiteral("       W dniu 07-03-2026 Pan  Jan Maria   złożył egzamin wewnętrzny na prawo jazdy")},
+        {QStringLiteral(" Jan Maria "),
+         {},
+         false,
+         QStringLiteral(
+             "       W dniu 07-03-2026 Pan  Jan Maria   złożył egzamin wewnętrzny na prawo jazdy")},
     };
     for (const Przypadek &p : przypadki) {
         PlatformaTestowa::Ta().dokumenty.clear();
@@ -299,8 +315,7 @@ TEST_F(Wydruk, TwoCertificatesInARowEachWithItsOwnDate)
     PlatformaTestowa::Ta().dzisiaj = QDate(2027, 1, 5);
     drukuj(QStringLiteral("Jan"), QStringLiteral("Kowalski"), false);
     ASSERT_EQ(dokumenty().size(), 2u);
-    const Strona srodek =
-        Bledne({"        Pytanie   4 NIEPOPRAWNE"}) + GRATULACJE + KONIEC;
+    const Strona srodek = Bledne({"        Pytanie   4 NIEPOPRAWNE"}) + GRATULACJE + KONIEC;
     Porownaj(dokumenty()[0],
              Poczatek(QStringLiteral("       W dniu 07-03-2026 Pani Anna Nowak złożyła egzamin "
                                      "wewnętrzny na prawo jazdy"),
@@ -366,8 +381,9 @@ TEST_F(Wydruk, OtherFailureAbandonsTheRestAndKeepsTheFormOpen)
 TEST_F(Wydruk, TheSequenceReturnsTheCodeOfItsFailure)
 {
     PlatformaTestowa &p = PlatformaTestowa::Ta();
-    const DaneSwiadectwa dane{QStringLiteral("07"), QStringLiteral("03"), QStringLiteral("2026"),
-                              QStringLiteral("Anna"), QStringLiteral("Nowak"), true};
+    const DaneSwiadectwa dane{QStringLiteral("07"),    QStringLiteral("03"),
+                              QStringLiteral("2026"),  QStringLiteral("Anna"),
+                              QStringLiteral("Nowak"), true};
     Zle = 0;
     EXPECT_EQ(Drukuj_swiadectwo(dane), 0);
     p.Wyczysc();

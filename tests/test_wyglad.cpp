@@ -194,8 +194,8 @@ TEST_F(Wyglad, Rows_showFromFlags)
     const auto wiersze = Utworz_wiersze(okno.get(), true);
     for (const Wiersz &w : wiersze)
         Sprawdz(w, NIEZAZNACZONY);
-    const std::pair<std::int16_t, bool> tabela[] = {
-        {-1, true}, {0, false}, {1, false}, {-2, false}, {32767, false}, {-32768, false}};
+    const std::pair<std::int16_t, bool> tabela[] = {{-1, true},  {0, false},     {1, false},
+                                                    {-2, false}, {32767, false}, {-32768, false}};
     for (const auto &[flaga, zaznaczony] : tabela) {
         SCOPED_TRACE(flaga);
         Pokaz_z_flagi(wiersze[1], -1);
@@ -207,8 +207,10 @@ TEST_F(Wyglad, Rows_showFromFlags)
 TEST_F(Wyglad, Rows_toggleByFaceColour)
 {
     const auto wiersze = Utworz_wiersze(okno.get(), true);
-    const std::pair<QColor, std::int16_t> tabela[] = {
-        {Kolor::PrzyciskNiebieski, -1}, {Kolor::Zielony, 0}, {Kolor::Czerwony, 0}, {Kolor::Zolty, 0}};
+    const std::pair<QColor, std::int16_t> tabela[] = {{Kolor::PrzyciskNiebieski, -1},
+                                                      {Kolor::Zielony, 0},
+                                                      {Kolor::Czerwony, 0},
+                                                      {Kolor::Zolty, 0}};
     for (const auto &[twarz, flaga] : tabela) {
         SCOPED_TRACE(twarz.name().toStdString());
         wiersze[0].cmd->ustawKolor(twarz);

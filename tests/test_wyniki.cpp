@@ -4,12 +4,12 @@
 #include "support/Trojka.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
-#include "screens/menu/frmStart.h"
 #include "exam/Stan.h"
+#include "screens/menu/frmStart.h"
 #include "screens/results/Wydruk.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
+#include "ui/Wyglad.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -29,11 +29,11 @@ const QString ZDANY = QStringLiteral("BESTANDENE PRÜFUNG");
 const QString NIEZDANY = QStringLiteral("UNBESTANDENE PRÜFUNG");
 
 // The correct sets of the 18 positions, and their letters as the yellow column shows them.
-constexpr Trojka POPRAWNE[19] = {NIC, A,  B,  AB, AC, BC, ABC, A,  B, AB,
-                                 AC,  BC, ABC, A, B,  AB, AC, BC, ABC};
-const char *const LITERY_POPRAWNE[19] = {"",   "A",  "B",  "AB", "AC",  "BC", "ABC",
-                                         "A",  "B",  "AB", "AC", "BC",  "ABC", "A",
-                                         "B",  "AB", "AC", "BC", "ABC"};
+constexpr Trojka POPRAWNE[19] = {NIC, A,  B,   AB, AC, BC, ABC, A,  B,  AB,
+                                 AC,  BC, ABC, A,  B,  AB, AC,  BC, ABC};
+const char *const LITERY_POPRAWNE[19] = {"",  "A",  "B",  "AB", "AC", "BC",  "ABC",
+                                         "A", "B",  "AB", "AC", "BC", "ABC", "A",
+                                         "B", "AB", "AC", "BC", "ABC"};
 
 class Wyniki : public Test_na_banku
 {
@@ -58,17 +58,13 @@ protected:
         return Biezacy<frmWyniki>();
     }
 
-    template <class T = Etykieta>
-    T *K(const QWidget *okno, const QString &nazwa)
+    template <class T = Etykieta> T *K(const QWidget *okno, const QString &nazwa)
     {
         return Kontrolka<T>(okno, nazwa);
     }
     Etykieta *Pyt(const QWidget *okno, int i) { return K(okno, QStringLiteral("lblPyt%1").arg(i)); }
 
-    bool Formularz_otwarty(const QWidget *w)
-    {
-        return !K<Przycisk>(w, "cmdAnuluj")->isHidden();
-    }
+    bool Formularz_otwarty(const QWidget *w) { return !K<Przycisk>(w, "cmdAnuluj")->isHidden(); }
 };
 
 // --- Counting and verdict
@@ -151,10 +147,12 @@ TEST_F(Wyniki, AFailureBlinksRedAndWhiteStartingRedAPassStaysGreen)
         std::vector<QColor> kolory; // on opening, then after each of four ticks
     };
     const B przypadki[] = {
-        {0, {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
-             JASKRAWY_ZIELONY}},
-        {2, {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
-             JASKRAWY_ZIELONY}},
+        {0,
+         {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
+          JASKRAWY_ZIELONY}},
+        {2,
+         {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
+          JASKRAWY_ZIELONY}},
         {3, {Kolor::Czerwony, Kolor::Bialy, Kolor::Czerwony, Kolor::Bialy, Kolor::Czerwony}},
     };
     for (const B &p : przypadki) {
@@ -213,7 +211,8 @@ TEST_F(Wyniki, OpeningAgainCountsAfreshFromTheTables)
     EXPECT_EQ(Zle, 3);
     EXPECT_EQ(K(w, "lblZle")->text(), "3");
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Pyt(w, i)->tlo(), (i == 2 || i == 5 || i == 11) ? Kolor::Czerwony : Kolor::Zielony);
+        EXPECT_EQ(Pyt(w, i)->tlo(),
+                  (i == 2 || i == 5 || i == 11) ? Kolor::Czerwony : Kolor::Zielony);
     EXPECT_EQ(K(w, "lblEgzamin")->kolorTekstu(), Kolor::Czerwony) << "the blink starts red again";
     EXPECT_TRUE(K<QTimer>(w, "Timer1")->isActive());
     EXPECT_FALSE(Formularz_otwarty(w));
@@ -319,9 +318,9 @@ TEST_F(Wyniki, AboutBox_eachLinkLiesOnALineOfItsOwn)
 
 // --- Certificate form
 
-const char *const KONTROLKI_FORMULARZA[] = {
-    "lblDruk",  "lblData",     "txtData0",    "txtData1", "txtData2", "lblImie",
-    "txtImie",  "lblNazwisko", "txtNazwisko", "frPlec",   "optPlec0", "optPlec1"};
+const char *const KONTROLKI_FORMULARZA[] = {"lblDruk",     "lblData", "txtData0", "txtData1",
+                                            "txtData2",    "lblImie", "txtImie",  "lblNazwisko",
+                                            "txtNazwisko", "frPlec",  "optPlec0", "optPlec1"};
 
 void Sprawdz_formularz(const QWidget *w, bool otwarty)
 {
@@ -333,7 +332,8 @@ void Sprawdz_formularz(const QWidget *w, bool otwarty)
         EXPECT_EQ(cmd->isEnabled(), otwarty) << nazwa;
     }
     for (const char *nazwa : {"cmdWydruk", "cmdObejrzyj", "cmdMenu"})
-        EXPECT_EQ(Kontrolka<Przycisk>(w, QString::fromLatin1(nazwa))->isEnabled(), !otwarty) << nazwa;
+        EXPECT_EQ(Kontrolka<Przycisk>(w, QString::fromLatin1(nazwa))->isEnabled(), !otwarty)
+            << nazwa;
 }
 
 TEST_F(Wyniki, TheFormOpensFreshAndClosesByAnnulliereOrEscape)
@@ -392,8 +392,8 @@ TEST_F(Wyniki, TabOrderOfTheForm)
         while (x->focusPolicy() == Qt::NoFocus);
         return x;
     };
-    const char *const kolejnosc[] = {"txtImie", "txtNazwisko", "optPlec0", "optPlec1", "cmdDrukuj",
-                                     "cmdAnuluj"};
+    const char *const kolejnosc[] = {"txtImie",  "txtNazwisko", "optPlec0",
+                                     "optPlec1", "cmdDrukuj",   "cmdAnuluj"};
     for (std::size_t i = 0; i + 1 < std::size(kolejnosc); ++i)
         EXPECT_EQ(nastepny(K<QWidget>(w, kolejnosc[i])), K<QWidget>(w, kolejnosc[i + 1]))
             << kolejnosc[i];
@@ -432,10 +432,10 @@ TEST_F(Wyniki, KeysOfTheResultsInEitherCase)
         const char *dokad; // class of the one window afterwards
     };
     const Klawisz klawisze[] = {
-        {Qt::Key_M, Qt::NoModifier, "frmStart"},   {Qt::Key_M, Qt::ShiftModifier, "frmStart"},
-        {Qt::Key_P, Qt::NoModifier, "frmZobacz"},  {Qt::Key_P, Qt::ShiftModifier, "frmZobacz"},
-        {Qt::Key_V, Qt::NoModifier, "frmWyniki"},  {Qt::Key_V, Qt::ShiftModifier, "frmWyniki"},
-        {Qt::Key_D, Qt::NoModifier, "frmWyniki"},  {Qt::Key_A, Qt::NoModifier, "frmWyniki"},
+        {Qt::Key_M, Qt::NoModifier, "frmStart"},  {Qt::Key_M, Qt::ShiftModifier, "frmStart"},
+        {Qt::Key_P, Qt::NoModifier, "frmZobacz"}, {Qt::Key_P, Qt::ShiftModifier, "frmZobacz"},
+        {Qt::Key_V, Qt::NoModifier, "frmWyniki"}, {Qt::Key_V, Qt::ShiftModifier, "frmWyniki"},
+        {Qt::Key_D, Qt::NoModifier, "frmWyniki"}, {Qt::Key_A, Qt::NoModifier, "frmWyniki"},
     };
     for (const Klawisz &k : klawisze) {
         SCOPED_TRACE(QKeySequence(k.klawisz | k.mod).toString().toStdString());
@@ -482,8 +482,9 @@ TEST_F(Wyniki, AMissingPrinterIsReportedAndClosesTheForm)
     frmWyniki *w = Otworz();
     QTest::keyClick(w, Qt::Key_V);
     QTest::mouseClick(K<Przycisk>(w, "cmdDrukuj"), Qt::LeftButton);
-    EXPECT_EQ(p.komunikaty, QStringList{QStringLiteral("Brak zainstalowanej drukarki w systemie. "
-                                                       "Drukowanie niemożliwe!!!")});
+    EXPECT_EQ(p.komunikaty,
+              QStringList{QStringLiteral("Brak zainstalowanej drukarki w systemie. "
+                                         "Drukowanie niemożliwe!!!")});
     EXPECT_TRUE(p.dokumenty.empty());
     Sprawdz_formularz(w, false);
     EXPECT_EQ(Zle, 0);
@@ -506,7 +507,8 @@ TEST_F(Wyniki, OtherPrintingFailuresKeepTheFormOpenForAnotherTry)
         int operacja; // counted from the first operation of the next document
         int kod;
     };
-    const Awaria awarie[] = {{"first line", 1, 7}, {"end of the document", operacjiDokumentu - 1, 484}};
+    const Awaria awarie[] = {{"first line", 1, 7},
+                             {"end of the document", operacjiDokumentu - 1, 484}};
     for (const Awaria &a : awarie) {
         SCOPED_TRACE(a.nazwa);
         QTest::keyClick(w, Qt::Key_V);

@@ -25,15 +25,16 @@ const QString kZeichen = QStringLiteral(TAMVIK_DANE "/zeichen");
 const QString kFragen = QStringLiteral(TAMVIK_DANE "/fragen");
 
 // Colours of the catalogue (RAL as sRGB) and the greys of the end-of-zone signs.
-const QColor kRot(0xc1, 0x12, 0x1c);     // RAL 3020
-const QColor kBlau(0x06, 0x39, 0x71);    // RAL 5017
-const QColor kGelb(0xf0, 0xca, 0x00);    // RAL 1023
-const QColor kWeiss(0xf6, 0xf6, 0xf6);   // RAL 9016
-const QColor kGruen(0x30, 0x84, 0x46);   // RAL 6024
+const QColor kRot(0xc1, 0x12, 0x1c);   // RAL 3020
+const QColor kBlau(0x06, 0x39, 0x71);  // RAL 5017
+const QColor kGelb(0xf0, 0xca, 0x00);  // RAL 1023
+const QColor kWeiss(0xf6, 0xf6, 0xf6); // RAL 9016
+const QColor kGruen(0x30, 0x84, 0x46); // RAL 6024
 const QColor kGrauRing(0x7d, 0x7d, 0x7d);
 const QColor kGrauFeld(0xc4, 0xc4, 0xc4);
 
-class Znaki : public testing::Test {
+class Znaki : public testing::Test
+{
 protected:
     static void SetUpTestSuite() { rys::setSignDirectory(kZeichen); }
 };
@@ -61,31 +62,32 @@ const std::map<QString, QString> kPrzykladoweWartosci = {
 QStringList plikiZnakow()
 {
     QStringList kody;
-    for (const QString& f : QDir(kZeichen).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+    for (const QString &f :
+         QDir(kZeichen).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
         kody << f.chopped(4);
     return kody;
 }
 
-QString kodDoRysowania(const QString& plik)
+QString kodDoRysowania(const QString &plik)
 {
     const auto it = kPrzykladoweWartosci.find(plik);
     return it == kPrzykladoweWartosci.end() ? plik : it->second;
 }
 
-bool bliski(QRgb px, const QColor& c, int tolerancja = 40)
+bool bliski(QRgb px, const QColor &c, int tolerancja = 40)
 {
-    return std::abs(qRed(px) - c.red()) + std::abs(qGreen(px) - c.green()) + std::abs(qBlue(px) - c.blue())
+    return std::abs(qRed(px) - c.red()) + std::abs(qGreen(px) - c.green())
+        + std::abs(qBlue(px) - c.blue())
         <= tolerancja;
 }
 
 // Share of the sign's opaque pixels that `trafia` accepts.
-template <typename Warunek>
-double udzialPikseli(const QImage& obraz, Warunek trafia)
+template <typename Warunek> double udzialPikseli(const QImage &obraz, Warunek trafia)
 {
     const QImage img = obraz.convertToFormat(QImage::Format_ARGB32);
     long kryte = 0, trafione = 0;
     for (int y = 0; y < img.height(); ++y) {
-        const QRgb* linia = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const QRgb *linia = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             if (qAlpha(linia[x]) < 255)
                 continue;
@@ -97,13 +99,13 @@ double udzialPikseli(const QImage& obraz, Warunek trafia)
     return kryte == 0 ? 0.0 : double(trafione) / double(kryte);
 }
 
-double udzial(const QImage& obraz, const QColor& c)
+double udzial(const QImage &obraz, const QColor &c)
 {
     return udzialPikseli(obraz, [&](QRgb px) { return bliski(px, c); });
 }
 
 // Share of pixels whose colour is clearly not grey.
-double udzialBarwnych(const QImage& obraz)
+double udzialBarwnych(const QImage &obraz)
 {
     return udzialPikseli(obraz, [](QRgb px) {
         const int r = qRed(px), g = qGreen(px), b = qBlue(px);
@@ -118,10 +120,11 @@ TEST_F(Znaki, KatalogZawieraZnaki)
 
 TEST_F(Znaki, KazdyPlikWczytujeSieIRysujeZnak)
 {
-    for (const QString& plik : plikiZnakow()) {
+    for (const QString &plik : plikiZnakow()) {
         SCOPED_TRACE(plik.toStdString());
         const QString kod = kodDoRysowania(plik);
-        ASSERT_EQ(rys::signProblem(kod), QString()) << "a file with placeholders needs a sample value";
+        ASSERT_EQ(rys::signProblem(kod), QString())
+            << "a file with placeholders needs a sample value";
         EXPECT_TRUE(rys::signFileValid(kod));
         const QImage img = rys::renderSign(kod, 240);
         ASSERT_FALSE(img.isNull());
@@ -143,15 +146,15 @@ TEST_F(Znaki, KazdyPlikWczytujeSieIRysujeZnak)
 }
 
 struct Barwa {
-    const char* kod;
+    const char *kod;
     QColor kolor;
-    double od, doo;  // expected share of the sign's pixels
+    double od, doo; // expected share of the sign's pixels
 };
 
 TEST_F(Znaki, BarwyKataloguDominuja)
 {
     const Barwa tabela[] = {
-        {"245", kBlau, 0.55, 1.0},   // round blue sign with a white bus
+        {"245", kBlau, 0.55, 1.0}, // round blue sign with a white bus
         {"245", kWeiss, 0.1, 0.45},
         {"237", kBlau, 0.55, 1.0},
         {"205", kRot, 0.3, 0.8},
@@ -161,7 +164,7 @@ TEST_F(Znaki, BarwyKataloguDominuja)
         {"306", kGelb, 0.3, 0.7},
         {"310=Musterstadt;Kreis Beispielland", kGelb, 0.55, 1.0},
         {"311=Nachbarort;4;Musterstadt", kGelb, 0.45, 1.0},
-        {"311=Nachbarort;4;Musterstadt", kRot, 0.03, 0.25},  // the bar through the town left
+        {"311=Nachbarort;4;Musterstadt", kRot, 0.03, 0.25}, // the bar through the town left
         {"224", kGelb, 0.4, 0.9},
         {"224", kGruen, 0.15, 0.6},
         {"1020-30", kWeiss, 0.6, 1.0},
@@ -171,7 +174,7 @@ TEST_F(Znaki, BarwyKataloguDominuja)
         {"290.2", kGrauFeld, 0.05, 0.4},
         {"274.2", kGrauRing, 0.05, 0.4},
     };
-    for (const Barwa& b : tabela) {
+    for (const Barwa &b : tabela) {
         SCOPED_TRACE(std::string(b.kod) + " " + b.kolor.name().toStdString());
         const double u = udzial(rys::renderSign(QString::fromUtf8(b.kod), 300), b.kolor);
         EXPECT_GE(u, b.od);
@@ -181,7 +184,7 @@ TEST_F(Znaki, BarwyKataloguDominuja)
 
 TEST_F(Znaki, KoniecStrefyJestSzary)
 {
-    for (const char* kod : {"242.2", "274.2", "290.2"}) {
+    for (const char *kod : {"242.2", "274.2", "290.2"}) {
         SCOPED_TRACE(kod);
         EXPECT_LT(udzialBarwnych(rys::renderSign(QString::fromUtf8(kod), 300)), 0.01);
     }
@@ -191,8 +194,10 @@ TEST_F(Znaki, KoniecStrefyJestSzary)
 
 TEST_F(Znaki, WartoscJestWpisywanaPrzedRysowaniem)
 {
-    EXPECT_NE(rys::renderSign(QStringLiteral("274-30"), 200), rys::renderSign(QStringLiteral("274-80"), 200));
-    EXPECT_NE(rys::renderSign(QStringLiteral("110-10"), 200), rys::renderSign(QStringLiteral("110-12"), 200));
+    EXPECT_NE(rys::renderSign(QStringLiteral("274-30"), 200),
+              rys::renderSign(QStringLiteral("274-80"), 200));
+    EXPECT_NE(rys::renderSign(QStringLiteral("110-10"), 200),
+              rys::renderSign(QStringLiteral("110-12"), 200));
     EXPECT_NE(rys::renderSign(QStringLiteral("1004-30=100"), 200),
               rys::renderSign(QStringLiteral("1004-30=200"), 200));
     EXPECT_NE(rys::renderSign(QStringLiteral("311=Nachbarort;4;Musterstadt"), 200),
@@ -202,8 +207,8 @@ TEST_F(Znaki, WartoscJestWpisywanaPrzedRysowaniem)
 }
 
 struct ZlyKod {
-    const char* kod;
-    const char* fragment;  // of the message
+    const char *kod;
+    const char *fragment; // of the message
 };
 
 TEST_F(Znaki, ZleKodySaOdrzucane)
@@ -219,7 +224,7 @@ TEST_F(Znaki, ZleKodySaOdrzucane)
         {"1004-30=", "empty value"},
         {"../zeichen/205", "unknown sign"},
     };
-    for (const ZlyKod& z : tabela) {
+    for (const ZlyKod &z : tabela) {
         SCOPED_TRACE(z.kod);
         const QString problem = rys::signProblem(QString::fromUtf8(z.kod));
         EXPECT_TRUE(problem.contains(QString::fromUtf8(z.fragment))) << problem.toStdString();
@@ -232,11 +237,12 @@ TEST_F(Znaki, ZleKodySaOdrzucane)
 QStringList znakiBanku()
 {
     QStringList kody;
-    for (const QString& f : QDir(kFragen).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+    for (const QString &f :
+         QDir(kFragen).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
         QFile plik(QDir(kFragen).filePath(f));
         if (!plik.open(QIODevice::ReadOnly))
             continue;
-        for (const QString& wiersz : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
+        for (const QString &wiersz : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
             if (!wiersz.startsWith(QLatin1String("Szene:")))
                 continue;
             const QString scena = wiersz.mid(6).trimmed();
@@ -260,7 +266,7 @@ QStringList znakiBanku()
                     continue;
                 if (!rys::parseJunction(it->second, reszta, &skrzyzowanie, &blad))
                     ADD_FAILURE() << scena.toStdString() << ": " << blad.toStdString();
-                for (const rys::ArmSign& znak : skrzyzowanie.signs)
+                for (const rys::ArmSign &znak : skrzyzowanie.signs)
                     kody << znak.codes;
             }
         }
@@ -272,11 +278,11 @@ TEST_F(Znaki, KazdyZnakBankuMaSwojPlik)
 {
     const QStringList kody = znakiBanku();
     EXPECT_GT(kody.size(), 100);
-    for (const QString& kod : kody) {
+    for (const QString &kod : kody) {
         SCOPED_TRACE(kod.toStdString());
         EXPECT_EQ(rys::signProblem(kod), QString());
         EXPECT_TRUE(QFile::exists(rys::signFilePath(kod)));
     }
 }
 
-}  // namespace
+} // namespace

@@ -4,12 +4,12 @@
 #include "support/Trojka.h"
 
 #include "app/Przekazanie.h"
-#include "ui/Wyglad.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
+#include "screens/menu/frmStart.h"
 #include "screens/results/frmWyniki.h"
 #include "screens/review/frmZobacz.h"
-#include "screens/menu/frmStart.h"
+#include "ui/Wyglad.h"
 
 #include <functional>
 
@@ -88,8 +88,8 @@ protected:
         static const char *const nazwy[3] = {"cmdA", "cmdB", "cmdC"};
         for (int a = 0; a < 3; ++a) {
             const Przycisk *przycisk = cmd(okno, QString::fromLatin1(nazwy[a]));
-            const QColor oczekiwany = Odpowiedzi[NrPyt][a] == -1 ? Kolor::Zielony
-                                                                 : Kolor::PrzyciskNiebieski;
+            const QColor oczekiwany =
+                Odpowiedzi[NrPyt][a] == -1 ? Kolor::Zielony : Kolor::PrzyciskNiebieski;
             EXPECT_EQ(przycisk->kolor(), oczekiwany) << nazwy[a] << " at " << NrPyt;
             EXPECT_FALSE(przycisk->isEnabled()) << nazwy[a];
         }
@@ -176,12 +176,12 @@ TEST_F(Przeglad, LetterColumns)
         QColor kolor;
     };
     const Przypadek przypadki[] = {
-        {1, AC, AC, QStringLiteral("AC"), Kolor::JasnyZielony},   // right
-        {2, A, AB, QStringLiteral("AB"), Kolor::Czerwony},        // more than correct
-        {3, ABC, BC, QStringLiteral("BC"), Kolor::Czerwony},      // fewer than correct
-        {9, AB, BC, QStringLiteral("BC"), Kolor::Czerwony},       // as many, not the same
-        {10, BC, NIC, QStringLiteral("---"), Kolor::Czerwony},    // nothing ticked
-        {17, NIC, NIC, QStringLiteral("---"), Kolor::Czerwony},   // nothing, and rightly so
+        {1, AC, AC, QStringLiteral("AC"), Kolor::JasnyZielony}, // right
+        {2, A, AB, QStringLiteral("AB"), Kolor::Czerwony},      // more than correct
+        {3, ABC, BC, QStringLiteral("BC"), Kolor::Czerwony},    // fewer than correct
+        {9, AB, BC, QStringLiteral("BC"), Kolor::Czerwony},     // as many, not the same
+        {10, BC, NIC, QStringLiteral("---"), Kolor::Czerwony},  // nothing ticked
+        {17, NIC, NIC, QStringLiteral("---"), Kolor::Czerwony}, // nothing, and rightly so
         {18, ABC, ABC, QStringLiteral("ABC"), Kolor::JasnyZielony},
     };
     for (const Przypadek &p : przypadki) {
@@ -298,9 +298,9 @@ TEST_F(Przeglad, ExactlyOneYellowNumberAfterAnySequence)
     ASSERT_TRUE(okno);
     enum Krok { Numer, KlawiszN, KlawiszV, Next, Prev };
     const std::pair<Krok, int> kroki[] = {
-        {Numer, 9}, {KlawiszN, 0}, {Numer, 10}, {KlawiszV, 0}, {KlawiszV, 0}, {Numer, 8},
-        {Numer, 8}, {Next, 0}, {Next, 0}, {Prev, 0}, {Numer, 1}, {KlawiszV, 0}, {Numer, 18},
-        {KlawiszN, 0}, {Numer, 6}, {Prev, 0},
+        {Numer, 9},  {KlawiszN, 0}, {Numer, 10}, {KlawiszV, 0}, {KlawiszV, 0}, {Numer, 8},
+        {Numer, 8},  {Next, 0},     {Next, 0},   {Prev, 0},     {Numer, 1},    {KlawiszV, 0},
+        {Numer, 18}, {KlawiszN, 0}, {Numer, 6},  {Prev, 0},
     };
     for (const auto &[krok, numer] : kroki) {
         switch (krok) {
@@ -375,7 +375,8 @@ TEST_F(Przeglad, ZurueckGoesBackToTheResults)
         EXPECT_EQ(Policz_zle(), 2) << "the review changes no answer";
         const frmWyniki *wyniki = Biezacy<frmWyniki>();
         EXPECT_EQ(Zle, 2) << "the results count anew";
-        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, QStringLiteral("lblZle"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, QStringLiteral("lblZle"))->text(),
+                  QStringLiteral("2"));
         EXPECT_EQ(Kontrolka<Etykieta>(wyniki, QStringLiteral("lblEgzamin"))->text(),
                   QStringLiteral("BESTANDENE PRÜFUNG"));
         Zamknij_wszystkie();

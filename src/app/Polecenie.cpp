@@ -22,20 +22,21 @@ QStringList Katalogi_zapasowe()
 
 void Pokaz_uzycie()
 {
-    std::printf("Usage: tamvikb [toolkit options]\n"
-                "       tamvikb --help | --version\n"
-                "\n"
-                "Trainer for the theory part of the category-B driving licence exam: opens a\n"
-                "timed mock exam of 18 questions; the menu leads to the learning mode.\n"
-                "\n"
-                "The question bank %s is read from the working directory; where that holds\n"
-                "none, from the bank installed with the program.\n"
-                "\n"
-                "  --help      show this text and exit\n"
-                "  --version   show the program's version and exit\n"
-                "\n"
-                "The toolkit's options, such as -platform NAME or -display DISPLAY, work as usual.\n",
-                PLIK_BANKU);
+    std::printf(
+        "Usage: tamvikb [toolkit options]\n"
+        "       tamvikb --help | --version\n"
+        "\n"
+        "Trainer for the theory part of the category-B driving licence exam: opens a\n"
+        "timed mock exam of 18 questions; the menu leads to the learning mode.\n"
+        "\n"
+        "The question bank %s is read from the working directory; where that holds\n"
+        "none, from the bank installed with the program.\n"
+        "\n"
+        "  --help      show this text and exit\n"
+        "  --version   show the program's version and exit\n"
+        "\n"
+        "The toolkit's options, such as -platform NAME or -display DISPLAY, work as usual.\n",
+        PLIK_BANKU);
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace {
 // The field names as they stand in the file and in the bank's source.
 constexpr std::string_view QUELLE = "Quelle", ERKLAERUNG = "Erklärung", RECHTSSTAND = "Rechtsstand";
 
-std::string usterkaTekstu(std::string_view tekst, std::string_view nazwa, int najmniej, int najwyzej)
+std::string usterkaTekstu(std::string_view tekst, std::string_view nazwa, int najmniej,
+                          int najwyzej)
 {
     const std::string pole(nazwa);
     std::u32string znaki;
@@ -24,9 +25,11 @@ std::string usterkaTekstu(std::string_view tekst, std::string_view nazwa, int na
         return pole + " is empty";
     const auto ile = std::to_string(znaki.size());
     if (znaki.size() < std::size_t(najmniej))
-        return pole + " has " + ile + " characters, at least " + std::to_string(najmniej) + " are needed";
+        return pole + " has " + ile + " characters, at least " + std::to_string(najmniej)
+            + " are needed";
     if (znaki.size() > std::size_t(najwyzej))
-        return pole + " has " + ile + " characters, at most " + std::to_string(najwyzej) + " are allowed";
+        return pole + " has " + ile + " characters, at most " + std::to_string(najwyzej)
+            + " are allowed";
     return {};
 }
 
@@ -92,7 +95,9 @@ PlikObjasnien rozbierz(std::string_view bajty, int tylkoNr)
 {
     PlikObjasnien wynik;
     wynik.rekordy.resize(std::size_t(LICZBA_REKORDOW) + 1);
-    auto usterka = [&](int wiersz, std::string opis) { wynik.usterki.push_back({wiersz, std::move(opis)}); };
+    auto usterka = [&](int wiersz, std::string opis) {
+        wynik.usterki.push_back({wiersz, std::move(opis)});
+    };
 
     int numer = 0;
     for (std::size_t poczatek = 0; poczatek < bajty.size();) {
@@ -115,8 +120,9 @@ PlikObjasnien rozbierz(std::string_view bajty, int tylkoNr)
             continue;
         }
         if (w.size() > MAKS_WIERSZ_OBJASNIEN) {
-            usterka(numer, "the line has " + std::to_string(w.size()) + " bytes, at most "
-                               + std::to_string(MAKS_WIERSZ_OBJASNIEN) + " are read");
+            usterka(numer,
+                    "the line has " + std::to_string(w.size()) + " bytes, at most "
+                        + std::to_string(MAKS_WIERSZ_OBJASNIEN) + " are read");
             continue;
         }
         if (w.empty() || w[0] == '#')
@@ -130,8 +136,9 @@ PlikObjasnien rozbierz(std::string_view bajty, int tylkoNr)
         if (tylkoNr > 0 && nr != tylkoNr)
             continue;
         if (nr < 1 || nr > LICZBA_REKORDOW) {
-            usterka(numer, "record " + std::to_string(nr) + " is outside 1.."
-                               + std::to_string(LICZBA_REKORDOW));
+            usterka(numer,
+                    "record " + std::to_string(nr) + " is outside 1.."
+                        + std::to_string(LICZBA_REKORDOW));
             continue;
         }
         Objasnienie &o = wynik.rekordy[std::size_t(nr)];
@@ -159,7 +166,9 @@ PlikObjasnien rozbierz(std::string_view bajty, int tylkoNr)
             cel->assign(tekst);
     }
     if (numer == 0)
-        usterka(1, "the file is empty, its first line must be \"" + std::string(NAGLOWEK_OBJASNIEN) + "\"");
+        usterka(1,
+                "the file is empty, its first line must be \"" + std::string(NAGLOWEK_OBJASNIEN)
+                    + "\"");
     return wynik;
 }
 

@@ -24,8 +24,8 @@ char32_t bezWielkosci(char32_t z)
         return 0xFF;
     // Latin Extended-A pairs each capital with the small letter after it; the three runs
     // differ in whether the capital stands at an even or an odd code.
-    const bool parzystaWielka = (z >= 0x100 && z <= 0x12F) || (z >= 0x132 && z <= 0x137)
-        || (z >= 0x14A && z <= 0x177);
+    const bool parzystaWielka =
+        (z >= 0x100 && z <= 0x12F) || (z >= 0x132 && z <= 0x137) || (z >= 0x14A && z <= 0x177);
     const bool nieparzystaWielka = (z >= 0x139 && z <= 0x148) || (z >= 0x179 && z <= 0x17E);
     if ((parzystaWielka && z % 2 == 0) || (nieparzystaWielka && z % 2 == 1))
         return z + 1;
@@ -68,7 +68,6 @@ SciezkaRysunku Sciezka_rysunku(const std::u16string &rysunek, int numerRekordu)
     wynik.sciezka = std::string(FOLDER_RYSUNKOW) + "/" + nazwaUtf8 + ".jpg";
     return wynik;
 }
-
 
 std::string Wpis_folderu(const std::string &folder, const std::string &nazwa)
 {

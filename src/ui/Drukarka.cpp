@@ -95,7 +95,8 @@ int DrukarkaSystemowa::Drukuj_linie(const QString &tekst)
         const double szerokosc = s.printer->pageRect(QPrinter::DevicePixel).width();
         QFont czcionka = s.czcionka;
         for (int proba = 0; proba < 8; ++proba) {
-            const double dlugosc = QFontMetricsF(czcionka, s.printer.get()).horizontalAdvance(tekst);
+            const double dlugosc =
+                QFontMetricsF(czcionka, s.printer.get()).horizontalAdvance(tekst);
             if (dlugosc <= szerokosc)
                 break;
             czcionka.setPointSizeF(czcionka.pointSizeF() * szerokosc / dlugosc * 0.995);

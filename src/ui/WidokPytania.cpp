@@ -66,8 +66,8 @@ void Wstaw_rysunek(QLabel *PicRysunek, int numerRekordu)
     const qreal skala = PicRysunek->devicePixelRatioF();
     QPixmap pixmapa = QPixmap::fromImage(
         skala == 1.0 ? rysunek
-                     : rysunek.scaled((QSizeF(rysunek.size()) * skala).toSize(), Qt::IgnoreAspectRatio,
-                                    Qt::FastTransformation));
+                     : rysunek.scaled((QSizeF(rysunek.size()) * skala).toSize(),
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmapa.setDevicePixelRatio(skala);
     PicRysunek->setPixmap(pixmapa);
 }

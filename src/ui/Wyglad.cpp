@@ -326,8 +326,9 @@ std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic, const 
     return numery;
 }
 
-std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks, double x1,
-                                         double x2, double y0, const QColor &kolorTekstu)
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks,
+                                                         double x1, double x2, double y0,
+                                                         const QColor &kolorTekstu)
 {
     std::array<Etykieta *, LICZBA_POZYCJI + 1> litery{};
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
@@ -431,12 +432,9 @@ std::vector<Klawisz> Panel::klawisze() const
 {
     // A user who tabbed to NEIN means NEIN by Enter; anywhere else Enter means JA.
     return {
-        {Qt::Key_J, cmdTak, Klawisz::Widoczny},
-        {Qt::Key_Return, cmdNie, Klawisz::Z_fokusem},
-        {Qt::Key_Return, cmdTak, Klawisz::Widoczny},
-        {Qt::Key_Enter, cmdNie, Klawisz::Z_fokusem},
-        {Qt::Key_Enter, cmdTak, Klawisz::Widoczny},
-        {Qt::Key_N, cmdNie, Klawisz::Widoczny},
+        {Qt::Key_J, cmdTak, Klawisz::Widoczny},      {Qt::Key_Return, cmdNie, Klawisz::Z_fokusem},
+        {Qt::Key_Return, cmdTak, Klawisz::Widoczny}, {Qt::Key_Enter, cmdNie, Klawisz::Z_fokusem},
+        {Qt::Key_Enter, cmdTak, Klawisz::Widoczny},  {Qt::Key_N, cmdNie, Klawisz::Widoczny},
         {Qt::Key_Escape, cmdNie, Klawisz::Widoczny},
     };
 }

@@ -14,12 +14,12 @@
 
 // The palette of every screen.
 namespace Kolor {
-inline const QColor TloNiebieskie{0, 0, 192};   // background blue
+inline const QColor TloNiebieskie{0, 0, 192};         // background blue
 inline const QColor PrzyciskNiebieski{128, 128, 255}; // button blue
-inline const QColor Zielony{0, 128, 0};          // tick green
-inline const QColor Zolty{255, 255, 0};          // current yellow
-inline const QColor Czerwony{255, 0, 0};         // wrong red
-inline const QColor JasnyZielony{128, 255, 128}; // answer light green
+inline const QColor Zielony{0, 128, 0};               // tick green
+inline const QColor Zolty{255, 255, 0};               // current yellow
+inline const QColor Czerwony{255, 0, 0};              // wrong red
+inline const QColor JasnyZielony{128, 255, 128};      // answer light green
 inline const QColor Bialy{255, 255, 255};
 inline const QColor Czarny{0, 0, 0};
 } // namespace Kolor
@@ -85,7 +85,7 @@ public:
     Etykieta(QWidget *rodzic, const QString &nazwa, const QString &tekst = {});
 
     void ustawTlo(const QColor &kolor); // opaque background
-    void ustawPrzezroczysta();           // background not drawn
+    void ustawPrzezroczysta();          // background not drawn
     bool przezroczysta() const { return !autoFillBackground(); }
     QColor tlo() const;
     void ustawKolorTekstu(const QColor &kolor);
@@ -128,13 +128,15 @@ std::int16_t Przelacz(const Wiersz &wiersz);
 
 // The number column: labels "1".."18" at the given places (slot 0 unused).
 struct UkladKolumny {
-    double x1, x2;   // x of numbers 1-9 and 10-18
-    double y0;       // y of the first row
+    double x1, x2; // x of numbers 1-9 and 10-18
+    double y0;     // y of the first row
 };
-std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic, const UkladKolumny &uklad);
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic,
+                                                         const UkladKolumny &uklad);
 // Letter labels beside the numbers (lblOdp or lblPOdp), at x offsets of the number.
-std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks, double x1,
-                                         double x2, double y0, const QColor &kolorTekstu);
+std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks,
+                                                         double x1, double x2, double y0,
+                                                         const QColor &kolorTekstu);
 
 // Previous / Next pair with the "<>" label between them, and cmdKoniec above Next.
 struct Nawigacja {
@@ -164,7 +166,7 @@ struct Panel {
     Przycisk *cmdNie = nullptr;
 
     bool widoczny() const { return !cmdTak->isHidden(); }
-    void pokaz();  // the four visible (the caller beeps and disables its buttons)
+    void pokaz(); // the four visible (the caller beeps and disables its buttons)
     void ukryj();
     // The rows of the screen's key table that answer the panel: J for JA; Enter and Return
     // for the one of the two that holds the focus, JA when neither does; N and Escape for
@@ -175,7 +177,7 @@ struct UkladPanelu {
     double ramkaX, ramkaY; // lblKoniec
     double tekstX, tekstY; // lblTekst
     double takX, nieX, przyciskiY;
-    double punktyTekstu;   // font size of the question
+    double punktyTekstu; // font size of the question
 };
 Panel Utworz_panel(QWidget *rodzic, const UkladPanelu &uklad, const QString &pytanie);
 

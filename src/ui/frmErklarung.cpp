@@ -67,8 +67,8 @@ frmErklarung *frmErklarung::Otwarte(const QWidget *ekran)
 
 frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
                            const Objasnienie *objasnienie)
-    : QWidget(ekranPod)
-    , ekran(ekranPod)
+    : QWidget(ekranPod),
+      ekran(ekranPod)
 {
     setObjectName(QStringLiteral("frmErklarung"));
     setAttribute(Qt::WA_DeleteOnClose);

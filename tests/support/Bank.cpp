@@ -66,10 +66,10 @@ std::vector<Objasnienie> Objasnienia_regularne()
     std::vector<Objasnienie> objasnienia;
     for (int nr = 1; nr <= LICZBA_REKORDOW; ++nr) {
         const std::string n = std::to_string(nr);
-        objasnienia.push_back({.Quelle = "StVO § " + n,
-                               .Erklaerung = "Die Antwort auf Frage " + n
-                                   + " folgt aus der genannten Vorschrift.",
-                               .Rechtsstand = "2026-12-01"});
+        objasnienia.push_back(
+            {.Quelle = "StVO § " + n,
+             .Erklaerung = "Die Antwort auf Frage " + n + " folgt aus der genannten Vorschrift.",
+             .Rechtsstand = "2026-12-01"});
     }
     return objasnienia;
 }

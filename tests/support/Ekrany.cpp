@@ -40,6 +40,7 @@ void Zamknij_wszystkie()
 
 void Brak_kontrolki(const QWidget *okno, const QString &nazwa)
 {
-    const QString w = okno ? QString::fromLatin1(okno->metaObject()->className()) : QStringLiteral("no window");
+    const QString w =
+        okno ? QString::fromLatin1(okno->metaObject()->className()) : QStringLiteral("no window");
     throw std::runtime_error("no control " + nazwa.toStdString() + " in " + w.toStdString());
 }

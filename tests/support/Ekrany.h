@@ -12,8 +12,7 @@ void Usun_zamkniete();
 QList<QWidget *> Okna();
 
 // The one screen of type T that exists, or nullptr.
-template <class T>
-T *Biezacy()
+template <class T> T *Biezacy()
 {
     for (QWidget *okno : Okna()) {
         if (auto *ekran = qobject_cast<T *>(okno))
@@ -30,8 +29,7 @@ void Zamknij_wszystkie();
 [[noreturn]] void Brak_kontrolki(const QWidget *okno, const QString &nazwa);
 
 // A named control of a window; fails the test when it does not exist.
-template <class T>
-T *Kontrolka(const QWidget *okno, const QString &nazwa)
+template <class T> T *Kontrolka(const QWidget *okno, const QString &nazwa)
 {
     T *w = okno ? okno->findChild<T *>(nazwa) : nullptr;
     if (!w)

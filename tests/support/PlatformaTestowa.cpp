@@ -10,8 +10,7 @@ class DrukarkaTestowa final : public Drukarka
 public:
     explicit DrukarkaTestowa(PlatformaTestowa &p)
         : m_p(p)
-    {
-    }
+    { }
 
     int Ustaw_rozmiar(double punkty) override
     {
@@ -31,8 +30,7 @@ public:
     }
 
 private:
-    template <class F>
-    int operacja(F zapis)
+    template <class F> int operacja(F zapis)
     {
         const int numer = m_p.operacjeDrukarki++;
         if (m_dokument < 0 && m_p.brakDrukarki)

@@ -32,8 +32,9 @@ WynikKontroli Sprawdz_rekordy(const std::vector<Pytanie> &rekordy)
             blad(nr, "the first record must open range 1, Grupa is " + std::to_string(p.Grupa));
         if (nr > 1) {
             if (p.Grupa < grupa || p.Grupa > grupa + 1 || p.Grupa > 18)
-                blad(nr, "Grupa " + std::to_string(p.Grupa) + " after " + std::to_string(grupa)
-                             + " (ranges must rise by one, up to 18)");
+                blad(nr,
+                     "Grupa " + std::to_string(p.Grupa) + " after " + std::to_string(grupa)
+                         + " (ranges must rise by one, up to 18)");
             else
                 grupa = p.Grupa;
         }
@@ -44,8 +45,9 @@ WynikKontroli Sprawdz_rekordy(const std::vector<Pytanie> &rekordy)
         int poprawne = 0;
         for (int a = 0; a < 3; ++a) {
             if (flagi[a] != 0 && flagi[a] != -1)
-                blad(nr, std::string("flag of answer ") + char('A' + a) + " is "
-                             + std::to_string(flagi[a]) + ", only -1 and 0 are allowed");
+                blad(nr,
+                     std::string("flag of answer ") + char('A' + a) + " is "
+                         + std::to_string(flagi[a]) + ", only -1 and 0 are allowed");
             poprawne += flagi[a] == -1;
         }
         ++w.poprawnych[poprawne];
@@ -54,7 +56,9 @@ WynikKontroli Sprawdz_rekordy(const std::vector<Pytanie> &rekordy)
 
         const SciezkaRysunku s = Sciezka_rysunku(p.Rysunek, nr);
         if (s.rodzaj == SciezkaRysunku::Rodzaj::Niedozwolona)
-            blad(nr, "picture name \"" + Utf8_bez_dopelnienia(p.Rysunek) + "\" is not a plain file name");
+            blad(nr,
+                 "picture name \"" + Utf8_bez_dopelnienia(p.Rysunek)
+                     + "\" is not a plain file name");
         if (s.rodzaj != SciezkaRysunku::Rodzaj::Brak)
             ++w.zRysunkiem;
 
@@ -140,15 +144,18 @@ UkladKluczy Sprawdz_uklad(const std::vector<Pytanie> &rekordy)
     for (int m = 0; m < 3; ++m) {
         const std::string miejsce(1, char('A' + m));
         u.miejsca[m] = double(miejsca[m]) / u.pytan;
-        if (miejsca[m] * 100 < MIEJSCE_OD_PROC * u.pytan || miejsca[m] * 100 > MIEJSCE_DO_PROC * u.pytan)
-            u.bledy.push_back("all ranges, place " + miejsce + ": correct in " + procent(u.miejsca[m])
-                              + " of the questions, " + std::to_string(MIEJSCE_OD_PROC) + "-"
+        if (miejsca[m] * 100 < MIEJSCE_OD_PROC * u.pytan
+            || miejsca[m] * 100 > MIEJSCE_DO_PROC * u.pytan)
+            u.bledy.push_back("all ranges, place " + miejsce + ": correct in "
+                              + procent(u.miejsca[m]) + " of the questions, "
+                              + std::to_string(MIEJSCE_OD_PROC) + "-"
                               + std::to_string(MIEJSCE_DO_PROC) + " % are allowed");
         if (u.pojedynczych > 0) {
             u.pojedyncze[m] = double(pojedyncze[m]) / u.pojedynczych;
             if (pojedyncze[m] * 100 < POJEDYNCZE_OD_PROC * u.pojedynczych)
-                u.bledy.push_back("all ranges, place " + miejsce + ": key of " + procent(u.pojedyncze[m])
-                                  + " of the " + std::to_string(u.pojedynczych)
+                u.bledy.push_back("all ranges, place " + miejsce + ": key of "
+                                  + procent(u.pojedyncze[m]) + " of the "
+                                  + std::to_string(u.pojedynczych)
                                   + " single-answer questions, at least "
                                   + std::to_string(POJEDYNCZE_OD_PROC) + " % are needed");
         }
@@ -163,10 +170,10 @@ UkladKluczy Sprawdz_uklad(const std::vector<Pytanie> &rekordy)
                 u.miejsceNajwyzsze = m;
             }
             if (r.miejsca[m] * 100 > ZAKRES_DO_PROC * r.pytan)
-                u.bledy.push_back("range " + std::to_string(z) + ", place " + std::string(1, char('A' + m))
-                                  + ": correct in " + procent(udzial) + " of its "
-                                  + std::to_string(r.pytan) + " questions, at most "
-                                  + std::to_string(ZAKRES_DO_PROC) + " % are allowed");
+                u.bledy.push_back(
+                    "range " + std::to_string(z) + ", place " + std::string(1, char('A' + m))
+                    + ": correct in " + procent(udzial) + " of its " + std::to_string(r.pytan)
+                    + " questions, at most " + std::to_string(ZAKRES_DO_PROC) + " % are allowed");
         }
     }
     // One question is drawn uniformly from each range: a fixed ticking is right on a range's
@@ -184,7 +191,9 @@ UkladKluczy Sprawdz_uklad(const std::vector<Pytanie> &rekordy)
     }
     if (u.najlepszeZaznaczenie > ZAZNACZENIE_DO + 1e-9) {
         char s[160];
-        std::snprintf(s, sizeof s, "all ranges, places %s: ticked on every position they expect %.2f of 18 right, at most %.1f are allowed",
+        std::snprintf(s, sizeof s,
+                      "all ranges, places %s: ticked on every position they expect %.2f of 18 "
+                      "right, at most %.1f are allowed",
                       Litery(u.zestawNajlepszy).c_str(), u.najlepszeZaznaczenie, ZAZNACZENIE_DO);
         u.bledy.push_back(s);
     }

@@ -24,9 +24,9 @@ class Parser
 {
 public:
     Parser(const std::string &plik, std::vector<BladZrodla> &bledy)
-        : m_plik(plik), m_bledy(bledy)
-    {
-    }
+        : m_plik(plik),
+          m_bledy(bledy)
+    { }
 
     bool blad(int wiersz, const std::string &opis)
     {
@@ -39,22 +39,26 @@ public:
     {
         const std::string prefiks = klucz + ":";
         if (w.tekst.rfind(prefiks, 0) != 0)
-            return blad(w.numer, "expected \"" + prefiks + "\", found \"" + w.tekst.substr(0, 20) + "\"");
+            return blad(w.numer,
+                        "expected \"" + prefiks + "\", found \"" + w.tekst.substr(0, 20) + "\"");
         wynik = przytnij(w.tekst.substr(prefiks.size()));
         return true;
     }
 
-    bool liczba(const Wiersz &w, const std::string &klucz, int od, int doWartosci, std::int16_t &wynik)
+    bool liczba(const Wiersz &w, const std::string &klucz, int od, int doWartosci,
+                std::int16_t &wynik)
     {
         std::string tekst;
         if (!wartosc(w, klucz, tekst))
             return false;
-        if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos || tekst.size() > 4)
+        if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos
+            || tekst.size() > 4)
             return blad(w.numer, klucz + " must be a number");
         const int n = std::stoi(tekst);
         if (n < od || n > doWartosci)
-            return blad(w.numer, klucz + " " + tekst + " is outside " + std::to_string(od) + ".."
-                                     + std::to_string(doWartosci));
+            return blad(w.numer,
+                        klucz + " " + tekst + " is outside " + std::to_string(od) + ".."
+                            + std::to_string(doWartosci));
         wynik = std::int16_t(n);
         return true;
     }
@@ -74,14 +78,16 @@ public:
                 Dopisz_utf8(pokaz, znak);
                 char kod[16];
                 std::snprintf(kod, sizeof kod, "U+%04X", unsigned(znak));
-                return blad(w.numer, nazwa + ": character \"" + pokaz + "\" (" + kod
-                                         + ") has no Windows-1250 code");
+                return blad(w.numer,
+                            nazwa + ": character \"" + pokaz + "\" (" + kod
+                                + ") has no Windows-1250 code");
             }
             wynik += Znak_cp1250(std::uint8_t(bajt));
         }
         if (wynik.size() > std::size_t(szerokosc))
-            return blad(w.numer, nazwa + " has " + std::to_string(wynik.size())
-                                     + " characters, the field holds " + std::to_string(szerokosc));
+            return blad(w.numer,
+                        nazwa + " has " + std::to_string(wynik.size())
+                            + " characters, the field holds " + std::to_string(szerokosc));
         wynik.resize(std::size_t(szerokosc), u' ');
         return true;
     }
@@ -91,19 +97,21 @@ public:
         const std::string &s = w.tekst;
         const std::string ogon = std::string(" ") + litera + ":";
         if (s.size() < 7 || s[0] != '[' || s[2] != ']' || s.compare(3, 3, ogon) != 0)
-            return blad(w.numer, std::string("expected \"[x] ") + litera + ":\" or \"[ ] " + litera + ":\"");
+            return blad(w.numer,
+                        std::string("expected \"[x] ") + litera + ":\" or \"[ ] " + litera + ":\"");
         if (s[1] == 'x' || s[1] == 'X')
             flaga = -1;
         else if (s[1] == ' ')
             flaga = 0;
         else
             return blad(w.numer, std::string("answer ") + litera + " must be marked [x] or [ ]");
-        return pole(w, przytnij(s.substr(6)), Pole::SzerTekst, std::string("answer ") + litera, tekst);
+        return pole(w, przytnij(s.substr(6)), Pole::SzerTekst, std::string("answer ") + litera,
+                    tekst);
     }
 
     // Quelle and Erklärung keep their UTF-8: they go to erklaerungen.txt, not into a record.
-    bool tekstObjasnienia(const Wiersz &w, const std::string &klucz, std::string (*usterka)(std::string_view),
-                          std::string &wynik)
+    bool tekstObjasnienia(const Wiersz &w, const std::string &klucz,
+                          std::string (*usterka)(std::string_view), std::string &wynik)
     {
         if (!wartosc(w, klucz, wynik))
             return false;
@@ -159,7 +167,8 @@ public:
             return false;
         if (!(l = nastepny("[x] C")) || !odpowiedz(*l, 'C', p.PoprC, p.TekstC))
             return false;
-        if (!(l = nastepny("Quelle")) || !tekstObjasnienia(*l, "Quelle", Usterka_quelle, wynik.objasnienie.Quelle))
+        if (!(l = nastepny("Quelle"))
+            || !tekstObjasnienia(*l, "Quelle", Usterka_quelle, wynik.objasnienie.Quelle))
             return false;
         if (!(l = nastepny("Erklärung"))
             || !tekstObjasnienia(*l, "Erklärung", Usterka_erklaerung, wynik.objasnienie.Erklaerung))
@@ -187,7 +196,8 @@ std::string tekstUtf8(const std::u16string &s)
 std::string Utf8_bez_dopelnienia(const std::u16string &tekst)
 {
     const auto koniec = tekst.find_last_not_of(u' ');
-    return tekstUtf8(koniec == std::u16string::npos ? std::u16string() : tekst.substr(0, koniec + 1));
+    return tekstUtf8(koniec == std::u16string::npos ? std::u16string()
+                                                    : tekst.substr(0, koniec + 1));
 }
 
 std::vector<PytanieZrodla> Czytaj_zrodlo(const std::string &tekst, const std::string &plik,
@@ -202,8 +212,9 @@ std::vector<PytanieZrodla> Czytaj_zrodlo(const std::string &tekst, const std::st
         if (blok.empty())
             return;
         if (!zData) {
-            parser.blad(blok.front().numer, "no \"" + std::string(NAGLOWEK_RECHTSSTAND)
-                                                + " YYYY-MM-DD\" line before the file's first question");
+            parser.blad(blok.front().numer,
+                        "no \"" + std::string(NAGLOWEK_RECHTSSTAND)
+                            + " YYYY-MM-DD\" line before the file's first question");
             zData = true;
         }
         PytanieZrodla p;
@@ -244,7 +255,8 @@ std::vector<PytanieZrodla> Czytaj_zrodlo(const std::string &tekst, const std::st
     return wynik;
 }
 
-std::string Zapisz_zrodlo(const std::vector<Pytanie> &rekordy, const std::vector<Objasnienie> &objasnienia)
+std::string Zapisz_zrodlo(const std::vector<Pytanie> &rekordy,
+                          const std::vector<Objasnienie> &objasnienia)
 {
     std::string s = "# Question bank of Tamvik B, written by tamvik-bank dump.\n";
     std::string rechtsstand;
@@ -255,7 +267,8 @@ std::string Zapisz_zrodlo(const std::vector<Pytanie> &rekordy, const std::vector
         if (o.Rechtsstand != rechtsstand) {
             rechtsstand = o.Rechtsstand;
             s += i == 0 ? "" : "\n";
-            s += std::string(NAGLOWEK_RECHTSSTAND) + " " + (rechtsstand.empty() ? "-" : rechtsstand) + "\n";
+            s += std::string(NAGLOWEK_RECHTSSTAND) + " " + (rechtsstand.empty() ? "-" : rechtsstand)
+                + "\n";
         }
         s += "\nNr: " + std::to_string(p.Nr) + "\n";
         s += "Bereich: " + std::to_string(p.Grupa) + "\n";

@@ -34,7 +34,8 @@ inline constexpr std::string_view NAGLOWEK_RECHTSSTAND = "# Rechtsstand geprüft
 
 // Writes records back as source text, one block each, with the Quelle, Erklärung and
 // Rechtsstand of the record of the same place in objasnienia (which may be shorter).
-std::string Zapisz_zrodlo(const std::vector<Pytanie> &rekordy, const std::vector<Objasnienie> &objasnienia = {});
+std::string Zapisz_zrodlo(const std::vector<Pytanie> &rekordy,
+                          const std::vector<Objasnienie> &objasnienia = {});
 
 // UTF-8 of a record's text, trailing blanks cut.
 std::string Utf8_bez_dopelnienia(const std::u16string &tekst);

@@ -89,7 +89,8 @@ bool czytajRekordy(const std::string &sciezka, std::vector<Pytanie> &rekordy, st
         return false;
     }
     for (std::size_t off = 0; off < bajty.size(); off += DLUGOSC_REKORDU)
-        rekordy.push_back(Dekoduj_rekord(reinterpret_cast<const unsigned char *>(bajty.data() + off)));
+        rekordy.push_back(
+            Dekoduj_rekord(reinterpret_cast<const unsigned char *>(bajty.data() + off)));
     return true;
 }
 
@@ -143,13 +144,15 @@ int build(const std::string &zrodlo, const std::string &cel)
 
     std::string bajty(rekordy.size() * DLUGOSC_REKORDU, '\0');
     for (std::size_t i = 0; i < rekordy.size(); ++i)
-        Koduj_rekord(rekordy[i], reinterpret_cast<unsigned char *>(bajty.data() + i * DLUGOSC_REKORDU));
+        Koduj_rekord(rekordy[i],
+                     reinterpret_cast<unsigned char *>(bajty.data() + i * DLUGOSC_REKORDU));
     std::vector<Objasnienie> objasnienia;
     for (const auto &p : pytania)
         objasnienia.push_back(p.objasnienie);
     // The explanations first: a program that finds the new bank finds its explanations too.
     std::string opis;
-    if (!zapiszPlik(plikObjasnien(cel), Zapisz_objasnienia(objasnienia), opis) || !zapiszPlik(cel, bajty, opis))
+    if (!zapiszPlik(plikObjasnien(cel), Zapisz_objasnienia(objasnienia), opis)
+        || !zapiszPlik(cel, bajty, opis))
         return blad(opis);
     return 0;
 }
@@ -199,8 +202,8 @@ Objasnienia czytajObjasnienia(const std::string &pytania)
             lista += (i ? ", " : "") + std::to_string(bez[i]);
         o.bledy.push_back(nazwa + ": no " + pole
                           + (bez.size() == 1 ? " for record " + lista
-                                             : " for " + std::to_string(bez.size()) + " records (" + lista
-                                                   + (bez.size() > 5 ? ", …)" : ")")));
+                                             : " for " + std::to_string(bez.size()) + " records ("
+                                     + lista + (bez.size() > 5 ? ", …)" : ")")));
     }
     return o;
 }
@@ -210,13 +213,14 @@ void wypiszUklad(const UkladKluczy &u)
     char s[400];
     std::snprintf(s, sizeof s,
                   "questions in which A / B / C is correct: %.1f / %.1f / %.1f %%\n"
-                  "highest share of one place among the questions of one range: %.1f %% (range %d, place %c)\n"
+                  "highest share of one place among the questions of one range: %.1f %% (range %d, "
+                  "place %c)\n"
                   "single-answer questions keyed A / B / C: %.1f / %.1f / %.1f %% (of %d)\n"
                   "best fixed ticking: %s, expected right %.2f of 18\n",
-                  100 * u.miejsca[0], 100 * u.miejsca[1], 100 * u.miejsca[2], 100 * u.najwyzszyWZakresie,
-                  u.zakresNajwyzszy, char('A' + u.miejsceNajwyzsze), 100 * u.pojedyncze[0],
-                  100 * u.pojedyncze[1], 100 * u.pojedyncze[2], u.pojedynczych,
-                  Litery(u.zestawNajlepszy).c_str(), u.najlepszeZaznaczenie);
+                  100 * u.miejsca[0], 100 * u.miejsca[1], 100 * u.miejsca[2],
+                  100 * u.najwyzszyWZakresie, u.zakresNajwyzszy, char('A' + u.miejsceNajwyzsze),
+                  100 * u.pojedyncze[0], 100 * u.pojedyncze[1], 100 * u.pojedyncze[2],
+                  u.pojedynczych, Litery(u.zestawNajlepszy).c_str(), u.najlepszeZaznaczenie);
     std::cout << s;
 }
 
@@ -273,12 +277,13 @@ int check(const std::string &sciezka, const std::string &rysunki)
     std::cout << "\nquestions with a picture: " << w.zRysunkiem;
     if (!rysunki.empty())
         std::cout << "\npicture files: " << obrazow;
-    std::cout << "\ncorrect answers per question: 1: " << w.poprawnych[1] << ", 2: " << w.poprawnych[2]
-              << ", 3: " << w.poprawnych[3] << ", none: " << w.poprawnych[0] << "\n";
+    std::cout << "\ncorrect answers per question: 1: " << w.poprawnych[1]
+              << ", 2: " << w.poprawnych[2] << ", 3: " << w.poprawnych[3]
+              << ", none: " << w.poprawnych[0] << "\n";
     wypiszUklad(uklad);
     if (objasnienia.jest)
-        std::cout << "records with Quelle / Erklärung / Rechtsstand: " << zQuelle << " / " << zErklaerung
-                  << " / " << zRechtsstand << "\n";
+        std::cout << "records with Quelle / Erklärung / Rechtsstand: " << zQuelle << " / "
+                  << zErklaerung << " / " << zRechtsstand << "\n";
     else
         std::cout << "no " << PLIK_OBJASNIEN << " beside the question file\n";
     std::cout << (w.bledy.empty() ? "ok" : "the question file breaks its rules") << "\n";
@@ -307,11 +312,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication aplikacja(argc, argv);
     const QStringList argumenty = QCoreApplication::arguments().mid(1);
-    if (argumenty.size() == 4 && argumenty[0] == QLatin1String("build") && argumenty[2] == QLatin1String("-o"))
+    if (argumenty.size() == 4 && argumenty[0] == QLatin1String("build")
+        && argumenty[2] == QLatin1String("-o"))
         return build(argumenty[1].toStdString(), argumenty[3].toStdString());
     if (argumenty.size() == 2 && argumenty[0] == QLatin1String("check"))
         return check(argumenty[1].toStdString(), {});
-    if (argumenty.size() == 4 && argumenty[0] == QLatin1String("check") && argumenty[2] == QLatin1String("--pictures"))
+    if (argumenty.size() == 4 && argumenty[0] == QLatin1String("check")
+        && argumenty[2] == QLatin1String("--pictures"))
         return check(argumenty[1].toStdString(), argumenty[3].toStdString());
     if (argumenty.size() == 2 && argumenty[0] == QLatin1String("dump"))
         return dump(argumenty[1].toStdString());

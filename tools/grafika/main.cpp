@@ -54,8 +54,8 @@ void znakProducenta(QPainter &p, const QPointF &lewyGorny)
     f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     p.setFont(f);
     p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(kafel.right() + 7, kafel.top() - 2, 100, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("MORVA"));
+    p.drawText(QRectF(kafel.right() + 7, kafel.top() - 2, 100, 30),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("MORVA"));
 }
 
 QImage logo()
@@ -75,7 +75,8 @@ QImage logo()
     f.setPixelSize(24);
     p.setFont(f);
     p.setPen(jasny);
-    p.drawText(QRectF(52, 6, 168, 39), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Tamvik B"));
+    p.drawText(QRectF(52, 6, 168, 39), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Tamvik B"));
     p.setPen(QPen(jasny, 3));
     p.drawText(QRectF(10, 9, 33, 33), Qt::AlignCenter, QStringLiteral("B"));
     return obraz;
@@ -108,15 +109,17 @@ QImage tytul()
     f.setPixelSize(44);
     p.setFont(f);
     p.setPen(QColor(255, 255, 0));
-    p.drawText(QRectF(100, 14, 290, 70), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Tamvik B"));
+    p.drawText(QRectF(100, 14, 290, 70), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Tamvik B"));
 
     QFont opis(QStringLiteral("Liberation Sans"));
     opis.setBold(true);
     opis.setPixelSize(15);
     p.setFont(opis);
     p.setPen(QColor(255, 255, 255));
-    p.drawText(QRectF(16, 96, 370, 44), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Übungsprogramm für die theoretische\nFührerscheinprüfung der Klasse B"));
+    p.drawText(
+        QRectF(16, 96, 370, 44), Qt::AlignLeft | Qt::AlignTop,
+        QStringLiteral("Übungsprogramm für die theoretische\nFührerscheinprüfung der Klasse B"));
 
     opis.setPixelSize(13);
     opis.setBold(false);

@@ -233,7 +233,8 @@ bool parseLayoutItem(JunctionKind kind, const QString& item, Junction* out, QStr
             return false;
         }
         if (kind == JunctionKind::Roundabout) {
-            *err = QStringLiteral("'%1': cycle paths are drawn at crossings and T-junctions").arg(item);
+            *err = QStringLiteral("'%1': cycle paths are drawn at crossings and T-junctions")
+                       .arg(item);
             return false;
         }
         if (std::find(out->cyclePaths.begin(), out->cyclePaths.end(), a) != out->cyclePaths.end()) {
@@ -336,7 +337,7 @@ namespace {
 struct Layout {
     JunctionGeometry g;
     bool round = false;
-    double lane = kCrossingLane;  // lane centre offset from an arm's centreline
+    double lane = kCrossingLane;         // lane centre offset from an arm's centreline
     double mouth[4] = {46, 46, 46, 46};  // distance from the centre to where an arm's traffic waits
 };
 
@@ -514,8 +515,8 @@ std::vector<Placement> placeRoadUsers(const Junction& j)
         }
         if (u.spot == Spot::Inside) {
             // part way through its turn: a left turner waits just short of the centre
-            const QPainterPath through = crossingWay(l, armPoint(l, u.from, l.g.halfRoad, side),
-                                                     u.from, u.to, side);
+            const QPainterPath through =
+                crossingWay(l, armPoint(l, u.from, l.g.halfRoad, side), u.from, u.to, side);
             const double turnLength = through.length() - 40;
             const double at = turnLength * 0.45;
             const double percent = through.percentAtLength(at);
@@ -579,7 +580,8 @@ void drawJunctionRoads(QPainter& p, const Layout& l, bool hasNorth)
         if (!hasNorth && a == Arm::N)
             continue;
         const double far = (a == Arm::N || a == Arm::S) ? c.y() : c.x();
-        dashedLine(p, armPoint(l, a, l.mouth[int(a)] + 14, 0), armPoint(l, a, far + 10, 0), 3, 18, 14);
+        dashedLine(p, armPoint(l, a, l.mouth[int(a)] + 14, 0), armPoint(l, a, far + 10, 0), 3, 18,
+                   14);
     }
     if (!hasNorth) {
         // edge line along the through road opposite the side road
@@ -665,17 +667,19 @@ void drawKerbDistance(QPainter& p, const Layout& l, Arm a, const Placement& car)
     // the kerb lines carried on to the point they meet
     QPen dotted(col::black, 1.2, Qt::DotLine);
     p.setPen(dotted);
-    p.drawLine(armPoint(l, a, l.g.halfRoad + 18, l.g.halfRoad), armPoint(l, a, l.g.halfRoad, l.g.halfRoad));
-    p.drawLine(armPoint(l, a, l.g.halfRoad, l.g.halfRoad), armPoint(l, a, l.g.halfRoad, l.g.halfRoad + 18));
+    p.drawLine(armPoint(l, a, l.g.halfRoad + 18, l.g.halfRoad),
+               armPoint(l, a, l.g.halfRoad, l.g.halfRoad));
+    p.drawLine(armPoint(l, a, l.g.halfRoad, l.g.halfRoad),
+               armPoint(l, a, l.g.halfRoad, l.g.halfRoad + 18));
 }
 
 }  // namespace
 
 bool sceneJunction(QPainter& p, const QString& kind, const QString& arg, QString* err)
 {
-    const JunctionKind k = kind == QLatin1String("kreisverkehr")  ? JunctionKind::Roundabout
-                           : kind == QLatin1String("einmuendung") ? JunctionKind::TJunction
-                                                                  : JunctionKind::Crossing;
+    const JunctionKind k = kind == QLatin1String("kreisverkehr") ? JunctionKind::Roundabout
+        : kind == QLatin1String("einmuendung")                   ? JunctionKind::TJunction
+                                                                 : JunctionKind::Crossing;
     Junction j;
     if (!parseJunction(k, arg, &j, err))
         return false;
@@ -733,10 +737,9 @@ bool sceneJunction(QPainter& p, const QString& kind, const QString& arg, QString
     }
     for (const ArmSign& s : j.signs) {
         const QPointF in = inward(s.arm);
-        const QPointF pos = l.round ? l.g.centre - in * (l.mouth[int(s.arm)] + 30)
-                + rightOf(in) * (l.g.halfRoad + 26)
-                                    : l.g.centre - in * (l.mouth[int(s.arm)] + 50)
-                + rightOf(in) * (l.g.halfRoad + 24);
+        const QPointF pos = l.round
+            ? l.g.centre - in * (l.mouth[int(s.arm)] + 30) + rightOf(in) * (l.g.halfRoad + 26)
+            : l.g.centre - in * (l.mouth[int(s.arm)] + 50) + rightOf(in) * (l.g.halfRoad + 24);
         if (s.codes.size() == 1) {
             SignSize sz;
             signSize(s.codes[0], &sz);
@@ -747,7 +750,8 @@ bool sceneJunction(QPainter& p, const QString& kind, const QString& arg, QString
         }
         // two signs on one post, the first above the second
         const double h = 30;
-        stroke(p, QColor(0x55, 0x55, 0x55), 2.5, {pos - QPointF(0, h / 2), pos + QPointF(0, h + 4)});
+        stroke(p, QColor(0x55, 0x55, 0x55), 2.5,
+               {pos - QPointF(0, h / 2), pos + QPointF(0, h + 4)});
         drawSign(p, s.codes[0], pos - QPointF(0, h / 2 + 1), h);
         drawSign(p, s.codes[1], pos + QPointF(0, h / 2 + 1), h);
     }

@@ -3,8 +3,8 @@
 // the painting so that the reading of a line can be checked on its own.
 #pragma once
 
-#include <QPointF>
 #include <QPainterPath>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -64,11 +64,11 @@ struct Placement {
 // Centre of the junction and the distances that the layout and its checks share.
 struct JunctionGeometry {
     QPointF centre;
-    double halfRoad = 0;     // half the width of an arm's carriageway
-    double ringOuter = 0;    // roundabout: outer edge of the circulating lane
-    double ringInner = 0;    // roundabout: inner edge (the apron of the island)
-    double ringLane = 0;     // roundabout: radius the circulating traffic drives on
-    double pathNear = 0;     // distance from the road's edge to the near side of a cycle path
+    double halfRoad = 0;   // half the width of an arm's carriageway
+    double ringOuter = 0;  // roundabout: outer edge of the circulating lane
+    double ringInner = 0;  // roundabout: inner edge (the apron of the island)
+    double ringLane = 0;   // roundabout: radius the circulating traffic drives on
+    double pathNear = 0;   // distance from the road's edge to the near side of a cycle path
     double pathWidth = 0;
 };
 JunctionGeometry junctionGeometry(JunctionKind kind);

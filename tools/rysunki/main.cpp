@@ -93,7 +93,8 @@ void readFile(const QString& path, std::vector<Job>* jobs, QSet<QString>* named,
             } else {
                 named->insert(picture);
                 if (sceneLine > 0)
-                    jobs->push_back({picture, scene, QStringLiteral("%1:%2").arg(shown).arg(sceneLine)});
+                    jobs->push_back(
+                        {picture, scene, QStringLiteral("%1:%2").arg(shown).arg(sceneLine)});
             }
         }
         picture.clear();
@@ -118,7 +119,8 @@ void readFile(const QString& path, std::vector<Job>* jobs, QSet<QString>* named,
             pictureLine = lineNo;
         } else if (t.startsWith(QLatin1String("Szene:"))) {
             if (sceneLine > 0) {
-                printErr(QStringLiteral("%1:%2: second Szene line in one block").arg(shown).arg(lineNo));
+                printErr(
+                    QStringLiteral("%1:%2: second Szene line in one block").arg(shown).arg(lineNo));
                 ++*errors;
                 continue;
             }
@@ -203,7 +205,8 @@ int renderAll(const QString& inDir, const QString& outDir)
         }
         done.insert(j.picture, j.scene);
         const QByteArray data = encodeJpeg(img);
-        if (data.isEmpty() || !writeIfChanged(out.filePath(j.picture + QStringLiteral(".jpg")), data)) {
+        if (data.isEmpty()
+            || !writeIfChanged(out.filePath(j.picture + QStringLiteral(".jpg")), data)) {
             printErr(QStringLiteral("%1: cannot write picture '%2'").arg(j.where, j.picture));
             ++errors;
             continue;
@@ -245,7 +248,8 @@ int contactSheets(const QString& inDir, const QString& prefix)
                          rys::kWidth, Qt::white, false);
         }
         p.end();
-        const QString name = QStringLiteral("%1-%2.png").arg(prefix).arg(++page, 2, 10, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral("%1-%2.png").arg(prefix).arg(++page, 2, 10, QLatin1Char('0'));
         if (!sheet.save(name)) {
             printErr(QStringLiteral("%1: cannot write").arg(name));
             return 2;

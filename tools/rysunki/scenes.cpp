@@ -58,7 +58,8 @@ bool sceneSigns(QPainter& p, const QString& arg, QString* err)
             *err = QStringLiteral("empty additional panel in 'zeichen:%1'").arg(arg);
             return false;
         }
-        if (!panel.startsWith(QLatin1Char('1')) || panel.section(QLatin1Char('-'), 0, 0).size() != 4) {
+        if (!panel.startsWith(QLatin1Char('1'))
+            || panel.section(QLatin1Char('-'), 0, 0).size() != 4) {
             *err = QStringLiteral("'%1' is not an additional panel (10xx-NN)").arg(panel);
             return false;
         }
@@ -118,9 +119,9 @@ bool sceneSigns(QPainter& p, const QString& arg, QString* err)
 
 bool sceneTrafficLight(QPainter& p, const QString& arg, QString* err)
 {
-    static const QStringList states{QStringLiteral("rot"),        QStringLiteral("gelb"),
-                                    QStringLiteral("gruen"),      QStringLiteral("rotgelb"),
-                                    QStringLiteral("aus"),        QStringLiteral("rot+gruenpfeil"),
+    static const QStringList states{QStringLiteral("rot"),         QStringLiteral("gelb"),
+                                    QStringLiteral("gruen"),       QStringLiteral("rotgelb"),
+                                    QStringLiteral("aus"),         QStringLiteral("rot+gruenpfeil"),
                                     QStringLiteral("gelbblinkend")};
     if (!states.contains(arg)) {
         *err = QStringLiteral("unknown traffic light state '%1'").arg(arg);
@@ -496,11 +497,11 @@ void drawLampSymbol(QPainter& p, const QString& what)
 
 bool sceneWarningLamp(QPainter& p, const QString& arg, QString* err)
 {
-    static const QStringList kinds{
-        QStringLiteral("oeldruck"),    QStringLiteral("bremse"),       QStringLiteral("batterie"),
-        QStringLiteral("motor"),       QStringLiteral("fernlicht"),    QStringLiteral("nebelschluss"),
-        QStringLiteral("abblend"),     QStringLiteral("reifendruck"),  QStringLiteral("kuehlwasser"),
-        QStringLiteral("airbag")};
+    static const QStringList kinds{QStringLiteral("oeldruck"),    QStringLiteral("bremse"),
+                                   QStringLiteral("batterie"),    QStringLiteral("motor"),
+                                   QStringLiteral("fernlicht"),   QStringLiteral("nebelschluss"),
+                                   QStringLiteral("abblend"),     QStringLiteral("reifendruck"),
+                                   QStringLiteral("kuehlwasser"), QStringLiteral("airbag")};
     if (!kinds.contains(arg)) {
         *err = QStringLiteral("unknown warning lamp '%1'").arg(arg);
         return false;
@@ -781,7 +782,8 @@ bool sceneVehicle(QPainter& p, const QString& arg, QString* err)
         p.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 1.5));
         p.setBrush(QColor(0x3c, 0x3e, 0x44));
         p.drawPath(rb);
-        stroke(p, QColor(0x70, 0x74, 0x7a), 2, {{110 + 30 * s, road - 56 * s}, {110 + 70 * s, road - 56 * s}});
+        stroke(p, QColor(0x70, 0x74, 0x7a), 2,
+               {{110 + 30 * s, road - 56 * s}, {110 + 70 * s, road - 56 * s}});
     } else if (is("ladung-hinten")) {
         roadSide(p, road);
         drawCarSide(p, {200, road}, 230, col::ownCar);
@@ -793,7 +795,8 @@ bool sceneVehicle(QPainter& p, const QString& arg, QString* err)
         for (int k = 0; k < 3; ++k)
             box(p, k % 2 ? wood.darker(112) : wood,
                 QRectF(40, road - 51 * s - 7 - k * 7, 200 + 70 * s - 40, 7));
-        stroke(p, QColor(0x60, 0x40, 0x20), 2, {{200 + 36 * s, road - 51 * s - 21}, {200 + 36 * s, road - 47 * s}});
+        stroke(p, QColor(0x60, 0x40, 0x20), 2,
+               {{200 + 36 * s, road - 51 * s - 21}, {200 + 36 * s, road - 47 * s}});
         // red flag at the end of the load
         stroke(p, QColor(0x50, 0x50, 0x50), 2, {{44, road - 51 * s - 8}, {44, road - 51 * s + 30}});
         box(p, col::signRed, QRectF(44, road - 51 * s - 4, 32, 32));

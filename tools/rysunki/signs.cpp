@@ -53,8 +53,10 @@ const SignFile& signFile(const QString& name)
         QXmlStreamReader xml(f.text);
         while (!xml.atEnd() && !xml.isStartElement())
             xml.readNext();
-        const QStringList box =
-            xml.attributes().value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList box = xml.attributes()
+                                    .value(QStringLiteral("viewBox"))
+                                    .toString()
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (xml.name() == QLatin1String("svg") && box.size() == 4)
             f.viewBox = QSizeF(box[2].toDouble(), box[3].toDouble());
         // the values a sign accepts: <!-- wert: REGEX --> in the file
@@ -108,7 +110,10 @@ Resolved resolve(const QString& raw)
     else if (f.values == 0 && given > 0)
         r.error = QStringLiteral("sign %1 takes no value ('%2')").arg(r.file, code);
     else if (given != f.values)
-        r.error = QStringLiteral("sign %1 takes %2 values separated by ';' ('%3')").arg(r.file).arg(f.values).arg(code);
+        r.error = QStringLiteral("sign %1 takes %2 values separated by ';' ('%3')")
+                      .arg(r.file)
+                      .arg(f.values)
+                      .arg(code);
     else if (f.valuePattern.isValid() && !f.valuePattern.pattern().isEmpty()
              && !f.valuePattern.match(r.value).hasMatch())
         r.error = QStringLiteral("bad value '%1' for sign %2").arg(r.value, r.file);

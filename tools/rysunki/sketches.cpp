@@ -3,8 +3,8 @@
 #include "render.h"
 
 #include <QHash>
-#include <QLinearGradient>
 #include <QLineF>
+#include <QLinearGradient>
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QStringList>
@@ -16,7 +16,8 @@
 
 namespace rys {
 
-void drawCarTop(QPainter& p, QPointF centre, double heading, const QColor& c, double len, double wid)
+void drawCarTop(QPainter& p, QPointF centre, double heading, const QColor& c, double len,
+                double wid)
 {
     p.save();
     p.translate(centre);
@@ -128,10 +129,10 @@ namespace {
 // x positions of our carriageway
 constexpr double kLeftEdge = 146;
 constexpr double kLaneW = 60;
-constexpr double kLane1 = kLeftEdge + kLaneW / 2;       // left lane centre
-constexpr double kLane2 = kLeftEdge + kLaneW * 1.5;     // right lane centre
-constexpr double kRightLine = kLeftEdge + 2 * kLaneW;   // line right of the lanes
-constexpr double kShoulder = kRightLine + 26;           // hard shoulder centre
+constexpr double kLane1 = kLeftEdge + kLaneW / 2;      // left lane centre
+constexpr double kLane2 = kLeftEdge + kLaneW * 1.5;    // right lane centre
+constexpr double kRightLine = kLeftEdge + 2 * kLaneW;  // line right of the lanes
+constexpr double kShoulder = kRightLine + 26;          // hard shoulder centre
 
 void motorwayBase(QPainter& p, bool shoulder)
 {
@@ -304,7 +305,8 @@ bool sceneMotorway(QPainter& p, const QString& arg, QString* err)
         }
     } else if (is("rettungsgasse")) {
         motorwayBase(p, true);
-        const QColor others[] = {col::redCar, col::yellowCar, col::greenCar, QColor(0x9a, 0x9a, 0xa0)};
+        const QColor others[] = {col::redCar, col::yellowCar, col::greenCar,
+                                 QColor(0x9a, 0x9a, 0xa0)};
         int k = 0;
         for (double y : {40.0, 112.0, 184.0, 256.0})
             drawCarTop(p, {kLeftEdge + 14, y}, 0, others[k++ % 4]);
@@ -338,8 +340,8 @@ bool sceneMotorway(QPainter& p, const QString& arg, QString* err)
         solidLine(p, {kRightLine + 2, 0}, {kRightLine + 2, double(kHeight)}, 3);
         // the right lane ends: hatched wedge and red-white beacons
         QPolygonF wedge;
-        wedge << QPointF(kRightLine, 170) << QPointF(kRightLine, 0) << QPointF(kLeftEdge + kLaneW, 0)
-              << QPointF(kLeftEdge + kLaneW, 95);
+        wedge << QPointF(kRightLine, 170) << QPointF(kRightLine, 0)
+              << QPointF(kLeftEdge + kLaneW, 0) << QPointF(kLeftEdge + kLaneW, 95);
         p.save();
         QPainterPath clip;
         clip.addPolygon(wedge);
@@ -350,9 +352,11 @@ bool sceneMotorway(QPainter& p, const QString& arg, QString* err)
         p.restore();
         p.setPen(QPen(kLine, 3));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF{{kRightLine, 170}, {kLeftEdge + kLaneW, 95}, {kLeftEdge + kLaneW, 0}});
+        p.drawPolyline(
+            QPolygonF{{kRightLine, 170}, {kLeftEdge + kLaneW, 95}, {kLeftEdge + kLaneW, 0}});
         for (int i = 0; i < 5; ++i) {
-            const QPointF b = QPointF(kRightLine - 6, 162) + (QPointF(kLeftEdge + kLaneW + 6, 103) - QPointF(kRightLine - 6, 162)) * (i / 4.0);
+            const QPointF b = QPointF(kRightLine - 6, 162)
+                + (QPointF(kLeftEdge + kLaneW + 6, 103) - QPointF(kRightLine - 6, 162)) * (i / 4.0);
             box(p, col::signRed, QRectF(b.x() - 5, b.y() - 5, 10, 10), 2);
             box(p, col::white, QRectF(b.x() - 5, b.y() - 1.5, 10, 3));
         }
@@ -396,7 +400,8 @@ void paintedArrow(QPainter& p, QPointF base, int turn)
         path.lineTo(base - QPointF(0, 60));
     } else {
         path.lineTo(base - QPointF(0, 30));
-        path.cubicTo(base - QPointF(0, 52), base + QPointF(turn * 8, -58), base + QPointF(turn * 16, -58));
+        path.cubicTo(base - QPointF(0, 52), base + QPointF(turn * 8, -58),
+                     base + QPointF(turn * 16, -58));
     }
     pathArrow(p, path, kLine, 8, 16, 24);
 }
@@ -432,11 +437,11 @@ void drawTractorTop(QPainter& p, QPointF c)
 {
     const QColor paint(0x3c, 0x8a, 0x3a), tyre(0x26, 0x26, 0x26);
     box(p, QColor(0, 0, 0, 45), QRectF(c.x() - 15, c.y() - 24, 33, 54), 3);
-    box(p, tyre, QRectF(c.x() - 17, c.y() + 4, 9, 24), 2);   // big rear wheels
+    box(p, tyre, QRectF(c.x() - 17, c.y() + 4, 9, 24), 2);  // big rear wheels
     box(p, tyre, QRectF(c.x() + 8, c.y() + 4, 9, 24), 2);
     box(p, tyre, QRectF(c.x() - 13, c.y() - 26, 6, 12), 2);  // small front wheels
     box(p, tyre, QRectF(c.x() + 7, c.y() - 26, 6, 12), 2);
-    box(p, paint, QRectF(c.x() - 6, c.y() - 30, 12, 30), 3);  // bonnet
+    box(p, paint, QRectF(c.x() - 6, c.y() - 30, 12, 30), 3);              // bonnet
     box(p, paint.darker(115), QRectF(c.x() - 10, c.y() - 2, 20, 26), 3);  // cab
     box(p, QColor(0xd4, 0xe6, 0xf4), QRectF(c.x() - 8, c.y(), 16, 4), 1);
     box(p, QColor(0x50, 0x50, 0x50), QRectF(c.x() - 12, c.y() + 26, 24, 4), 1);  // hitch bar
@@ -517,7 +522,8 @@ bool sceneMarking(QPainter& p, const QString& arg, QString* err)
         plainRoad(p);
         box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 70, kHeight));
         for (int y = 0; y < kHeight; y += 24)
-            solidLine(p, {kRoadR, double(y)}, {kRoadR + 70, double(y)}, 1, QColor(0xa8, 0xa6, 0xa0));
+            solidLine(p, {kRoadR, double(y)}, {kRoadR + 70, double(y)}, 1,
+                      QColor(0xa8, 0xa6, 0xa0));
         dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 3, 30, 40);
         QPolygonF zz;
         for (int i = 0; i <= 10; ++i)
@@ -572,9 +578,11 @@ void perspectiveRoad(QPainter& p)
         disc(p, QColor(0x6c, 0x9a, 0x50), {x, kHorizon - 6}, 12 + (i % 2) * 4);
     }
     const double cx = 241;
-    poly(p, col::road, {{cx - roadHalf(kHorizon), kHorizon}, {cx + roadHalf(kHorizon), kHorizon},
-                        {cx + roadHalf(kHeight), double(kHeight)},
-                        {cx - roadHalf(kHeight), double(kHeight)}});
+    poly(p, col::road,
+         {{cx - roadHalf(kHorizon), kHorizon},
+          {cx + roadHalf(kHorizon), kHorizon},
+          {cx + roadHalf(kHeight), double(kHeight)},
+          {cx - roadHalf(kHeight), double(kHeight)}});
 }
 
 void centreDashes(QPainter& p, double fromY, double toY)
@@ -585,7 +593,8 @@ void centreDashes(QPainter& p, double fromY, double toY)
         const double s = (y - kHorizon) / (kHeight - kHorizon);
         const double len = 30 * s + 2;
         const double w = 1 + 4 * s;
-        poly(p, kLine, {{241 - w / 2, y}, {241 + w / 2, y}, {241 + w / 4, y - len}, {241 - w / 4, y - len}});
+        poly(p, kLine,
+             {{241 - w / 2, y}, {241 + w / 2, y}, {241 + w / 4, y - len}, {241 - w / 4, y - len}});
         y -= len * 2.2;
     }
 }
@@ -597,7 +606,8 @@ void barrierArm(QPainter& p, QPointF pivot, double angleDeg, double len, double 
     p.rotate(angleDeg);
     const int seg = 7;
     for (int i = 0; i < seg; ++i)
-        box(p, i % 2 ? col::white : col::signRed, QRectF(i * len / seg, -thick / 2, len / seg + 0.5, thick));
+        box(p, i % 2 ? col::white : col::signRed,
+            QRectF(i * len / seg, -thick / 2, len / seg + 0.5, thick));
     p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0, -thick / 2, len, thick));
@@ -607,12 +617,15 @@ void barrierArm(QPainter& p, QPointF pivot, double angleDeg, double len, double 
 void crossingSignal(QPainter& p, QPointF top, double scale, bool redOn)
 {
     // Andreaskreuz with the light signal below it on one post
-    stroke(p, QColor(0x8c, 0x90, 0x94), 5 * scale, {top + QPointF(0, 10 * scale), top + QPointF(0, 170 * scale)});
+    stroke(p, QColor(0x8c, 0x90, 0x94), 5 * scale,
+           {top + QPointF(0, 10 * scale), top + QPointF(0, 170 * scale)});
     drawSign(p, QStringLiteral("201"), top + QPointF(0, 30 * scale), 62 * scale);
     const QPointF h = top + QPointF(0, 86 * scale);
-    box(p, QColor(0x18, 0x18, 0x18), QRectF(h.x() - 17 * scale, h.y() - 30 * scale, 34 * scale, 58 * scale), 5 * scale);
+    box(p, QColor(0x18, 0x18, 0x18),
+        QRectF(h.x() - 17 * scale, h.y() - 30 * scale, 34 * scale, 58 * scale), 5 * scale);
     disc(p, QColor(0x4a, 0x40, 0x22), h + QPointF(0, -14 * scale), 11 * scale);
-    disc(p, redOn ? QColor(0xf0, 0x20, 0x18) : QColor(0x4a, 0x26, 0x24), h + QPointF(0, 13 * scale), 11 * scale);
+    disc(p, redOn ? QColor(0xf0, 0x20, 0x18) : QColor(0x4a, 0x26, 0x24), h + QPointF(0, 13 * scale),
+         11 * scale);
     if (redOn) {
         QRadialGradient g(h + QPointF(0, 13 * scale), 34 * scale);
         g.setColorAt(0, QColor(0xff, 0x30, 0x20, 170));
@@ -628,21 +641,28 @@ void crossingSignal(QPainter& p, QPointF top, double scale, bool redOn)
 void drawCarRear(QPainter& p, QPointF foot, double w, const QColor& c)
 {
     const double x = foot.x(), y = foot.y();
-    box(p, QColor(0x1c, 0x1c, 0x1c), QRectF(x - w * 0.46, y - w * 0.16, w * 0.18, w * 0.16), w * 0.03);
-    box(p, QColor(0x1c, 0x1c, 0x1c), QRectF(x + w * 0.28, y - w * 0.16, w * 0.18, w * 0.16), w * 0.03);
+    box(p, QColor(0x1c, 0x1c, 0x1c), QRectF(x - w * 0.46, y - w * 0.16, w * 0.18, w * 0.16),
+        w * 0.03);
+    box(p, QColor(0x1c, 0x1c, 0x1c), QRectF(x + w * 0.28, y - w * 0.16, w * 0.18, w * 0.16),
+        w * 0.03);
     QPolygonF roof;
     roof << QPointF(x - w * 0.42, y - w * 0.56) << QPointF(x - w * 0.32, y - w * 0.86)
          << QPointF(x + w * 0.32, y - w * 0.86) << QPointF(x + w * 0.42, y - w * 0.56);
     p.setPen(QPen(c.darker(150), 1));
     p.setBrush(c);
     p.drawPolygon(roof);
-    poly(p, QColor(0x9c, 0xb4, 0xc8), {{x - w * 0.36, y - w * 0.58}, {x - w * 0.28, y - w * 0.81},
-                                       {x + w * 0.28, y - w * 0.81}, {x + w * 0.36, y - w * 0.58}});
+    poly(p, QColor(0x9c, 0xb4, 0xc8),
+         {{x - w * 0.36, y - w * 0.58},
+          {x - w * 0.28, y - w * 0.81},
+          {x + w * 0.28, y - w * 0.81},
+          {x + w * 0.36, y - w * 0.58}});
     p.setPen(QPen(c.darker(150), 1));
     p.setBrush(c);
     p.drawRoundedRect(QRectF(x - w / 2, y - w * 0.6, w, w * 0.5), w * 0.06, w * 0.06);
-    box(p, QColor(0xd8, 0x20, 0x20), QRectF(x - w * 0.47, y - w * 0.5, w * 0.17, w * 0.09), w * 0.02);
-    box(p, QColor(0xd8, 0x20, 0x20), QRectF(x + w * 0.30, y - w * 0.5, w * 0.17, w * 0.09), w * 0.02);
+    box(p, QColor(0xd8, 0x20, 0x20), QRectF(x - w * 0.47, y - w * 0.5, w * 0.17, w * 0.09),
+        w * 0.02);
+    box(p, QColor(0xd8, 0x20, 0x20), QRectF(x + w * 0.30, y - w * 0.5, w * 0.17, w * 0.09),
+        w * 0.02);
     box(p, col::white, QRectF(x - w * 0.16, y - w * 0.34, w * 0.32, w * 0.09), w * 0.01);
     box(p, QColor(0x30, 0x30, 0x30), QRectF(x - w / 2, y - w * 0.16, w, w * 0.05));
 }
@@ -652,15 +672,25 @@ void drawCarRear(QPainter& p, QPointF foot, double w, const QColor& c)
 void drawCyclistRear(QPainter& p, QPointF foot, double h)
 {
     const double x = foot.x(), y = foot.y();
-    box(p, QColor(0x1c, 0x1c, 0x1c), QRectF(x - h * 0.025, y - h * 0.34, h * 0.05, h * 0.34), h * 0.02);
-    box(p, QColor(0xd8, 0x20, 0x20), QRectF(x - h * 0.03, y - h * 0.4, h * 0.06, h * 0.04), h * 0.01);
-    stroke(p, QColor(0x2e, 0x48, 0x80), h * 0.07, {{x - h * 0.05, y - h * 0.5}, {x - h * 0.04, y - h * 0.26}});
-    stroke(p, QColor(0x2e, 0x48, 0x80), h * 0.07, {{x + h * 0.05, y - h * 0.5}, {x + h * 0.05, y - h * 0.33}});
-    stroke(p, QColor(0x20, 0x20, 0x20), h * 0.025, {{x - h * 0.2, y - h * 0.7}, {x + h * 0.2, y - h * 0.7}});
-    stroke(p, QColor(0xf0, 0x86, 0x1c), h * 0.06, {{x - h * 0.1, y - h * 0.8}, {x - h * 0.18, y - h * 0.7}});
-    stroke(p, QColor(0xf0, 0x86, 0x1c), h * 0.06, {{x + h * 0.1, y - h * 0.8}, {x + h * 0.18, y - h * 0.7}});
-    poly(p, QColor(0xf0, 0x86, 0x1c), {{x - h * 0.12, y - h * 0.5}, {x + h * 0.12, y - h * 0.5},
-                                       {x + h * 0.11, y - h * 0.84}, {x - h * 0.11, y - h * 0.84}});
+    box(p, QColor(0x1c, 0x1c, 0x1c), QRectF(x - h * 0.025, y - h * 0.34, h * 0.05, h * 0.34),
+        h * 0.02);
+    box(p, QColor(0xd8, 0x20, 0x20), QRectF(x - h * 0.03, y - h * 0.4, h * 0.06, h * 0.04),
+        h * 0.01);
+    stroke(p, QColor(0x2e, 0x48, 0x80), h * 0.07,
+           {{x - h * 0.05, y - h * 0.5}, {x - h * 0.04, y - h * 0.26}});
+    stroke(p, QColor(0x2e, 0x48, 0x80), h * 0.07,
+           {{x + h * 0.05, y - h * 0.5}, {x + h * 0.05, y - h * 0.33}});
+    stroke(p, QColor(0x20, 0x20, 0x20), h * 0.025,
+           {{x - h * 0.2, y - h * 0.7}, {x + h * 0.2, y - h * 0.7}});
+    stroke(p, QColor(0xf0, 0x86, 0x1c), h * 0.06,
+           {{x - h * 0.1, y - h * 0.8}, {x - h * 0.18, y - h * 0.7}});
+    stroke(p, QColor(0xf0, 0x86, 0x1c), h * 0.06,
+           {{x + h * 0.1, y - h * 0.8}, {x + h * 0.18, y - h * 0.7}});
+    poly(p, QColor(0xf0, 0x86, 0x1c),
+         {{x - h * 0.12, y - h * 0.5},
+          {x + h * 0.12, y - h * 0.5},
+          {x + h * 0.11, y - h * 0.84},
+          {x - h * 0.11, y - h * 0.84}});
     disc(p, QColor(0xf8, 0xd0, 0x30), {x, y - h * 0.92}, h * 0.08);
 }
 
@@ -683,7 +713,8 @@ void drawLorryRear(QPainter& p, QPointF foot, double w)
 void beacon(QPainter& p, QPointF foot, double h, int stripes)
 {
     const double w = h * 0.27;
-    stroke(p, QColor(0x80, 0x84, 0x88), std::max(1.5, w * 0.12), {foot, foot - QPointF(0, h * 0.25)});
+    stroke(p, QColor(0x80, 0x84, 0x88), std::max(1.5, w * 0.12),
+           {foot, foot - QPointF(0, h * 0.25)});
     const QRectF r(foot.x() - w / 2, foot.y() - h, w, h * 0.8);
     p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.8));
     p.setBrush(col::white);
@@ -704,11 +735,14 @@ void beacon(QPainter& p, QPointF foot, double h, int stripes)
 
 bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
 {
-    static const QStringList variants{
-        QStringLiteral("schranke-offen"), QStringLiteral("schranke-zu"),
-        QStringLiteral("rotlicht"),       QStringLiteral("baken"),
-        QStringLiteral("schranke-zu-schlange"), QStringLiteral("schranke-zu-nacht"),
-        QStringLiteral("schranke-offen-lkw"), QStringLiteral("baken-radfahrer")};
+    static const QStringList variants{QStringLiteral("schranke-offen"),
+                                      QStringLiteral("schranke-zu"),
+                                      QStringLiteral("rotlicht"),
+                                      QStringLiteral("baken"),
+                                      QStringLiteral("schranke-zu-schlange"),
+                                      QStringLiteral("schranke-zu-nacht"),
+                                      QStringLiteral("schranke-offen-lkw"),
+                                      QStringLiteral("baken-radfahrer")};
     if (!variants.contains(arg)) {
         *err = QStringLiteral("unknown level crossing variant '%1'").arg(arg);
         return false;
@@ -717,17 +751,18 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
     const bool night = arg.endsWith(QLatin1String("-nacht"));
     const bool lorry = arg.endsWith(QLatin1String("-lkw"));
     const bool cyclist = arg.endsWith(QLatin1String("-radfahrer"));
-    const QString base = queue || night || lorry || cyclist
-        ? arg.left(arg.lastIndexOf(QLatin1Char('-')))
-        : arg;
+    const QString base =
+        queue || night || lorry || cyclist ? arg.left(arg.lastIndexOf(QLatin1Char('-'))) : arg;
     auto is = [&](const char* s) { return base == QLatin1String(s); };
     perspectiveRoad(p);
     const double cx = 241;
     if (is("baken")) {
         // railway far ahead, the three beacons on the right before it
         box(p, QColor(0x8a, 0x84, 0x78), QRectF(0, kHorizon + 8, kWidth, 6));
-        stroke(p, QColor(0x5a, 0x5c, 0x60), 1.5, {{0, kHorizon + 9}, {double(kWidth), kHorizon + 9}});
-        stroke(p, QColor(0x5a, 0x5c, 0x60), 1.5, {{0, kHorizon + 13}, {double(kWidth), kHorizon + 13}});
+        stroke(p, QColor(0x5a, 0x5c, 0x60), 1.5,
+               {{0, kHorizon + 9}, {double(kWidth), kHorizon + 9}});
+        stroke(p, QColor(0x5a, 0x5c, 0x60), 1.5,
+               {{0, kHorizon + 13}, {double(kWidth), kHorizon + 13}});
         centreDashes(p, kHorizon + 16, kHeight);
         const double scales[] = {0.9, 0.45, 0.3};
         const int stripes[] = {3, 2, 1};
@@ -738,7 +773,8 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
             const double h = 150 * s;
             beacon(p, foot, h, stripes[i]);
             if (i == 0) {
-                stroke(p, QColor(0x80, 0x84, 0x88), 4, {foot - QPointF(0, h), foot - QPointF(0, h + 20)});
+                stroke(p, QColor(0x80, 0x84, 0x88), 4,
+                       {foot - QPointF(0, h), foot - QPointF(0, h + 20)});
                 drawSign(p, QStringLiteral("151"), foot - QPointF(0, h + 50), 66);
             }
         }
@@ -756,8 +792,11 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
     box(p, QColor(0x8a, 0x84, 0x78), QRectF(0, tTop, kWidth, tBot - tTop));
     for (double x = 4; x < kWidth; x += 22)
         box(p, QColor(0x6a, 0x58, 0x46), QRectF(x, tTop + 4, 10, tBot - tTop - 8));
-    poly(p, QColor(0x7c, 0x7f, 0x82), {{cx - roadHalf(tTop), tTop}, {cx + roadHalf(tTop), tTop},
-                                       {cx + roadHalf(tBot), tBot}, {cx - roadHalf(tBot), tBot}});
+    poly(p, QColor(0x7c, 0x7f, 0x82),
+         {{cx - roadHalf(tTop), tTop},
+          {cx + roadHalf(tTop), tTop},
+          {cx + roadHalf(tBot), tBot},
+          {cx - roadHalf(tBot), tBot}});
     stroke(p, QColor(0xb8, 0xbc, 0xc0), 3, {{0, tTop + 6}, {double(kWidth), tTop + 6}});
     stroke(p, QColor(0xb8, 0xbc, 0xc0), 4, {{0, tBot - 6}, {double(kWidth), tBot - 6}});
     centreDashes(p, kHorizon + 4, tTop - 4);
@@ -817,7 +856,8 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
         // the barrier and the cross are reflective; the red light shines
         const QPointF pivot = QPointF(cx + roadHalf(248) + 18, 248) - QPointF(0, 36);
         barrierArm(p, pivot, 180, roadHalf(248) + 22, 11);
-        drawSign(p, QStringLiteral("201"), signalTop + QPointF(0, 30 * signalScale), 62 * signalScale);
+        drawSign(p, QStringLiteral("201"), signalTop + QPointF(0, 30 * signalScale),
+                 62 * signalScale);
         const QPointF lamp = signalTop + QPointF(0, 99 * signalScale);
         disc(p, QColor(0xf0, 0x20, 0x18), lamp, 11 * signalScale);
         QRadialGradient g(lamp, 44 * signalScale);

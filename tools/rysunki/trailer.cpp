@@ -62,7 +62,7 @@ void weightArrow(QPainter& p, QPointF tip, double len)
 // the trailer hangs from the coupling `swing` degrees out of line (positive:
 // its tail swings to the right).
 void rigTop(QPainter& p, QPointF car, double swing, double trailerWidth,
-                 const QColor& trailerColour = kTrailer)
+            const QColor& trailerColour = kTrailer)
 {
     const double carLen = 44, trailerLen = 56, bar = 16;
     const QPointF hitch = car + QPointF(0, carLen / 2 + 3);
@@ -80,7 +80,8 @@ void rigTop(QPainter& p, QPointF car, double swing, double trailerWidth,
     p.drawRoundedRect(body, 2, 2);
     for (int k = 1; k < 3; ++k)
         stroke(p, trailerColour.darker(125), 1.5,
-               {{-trailerWidth / 2 + 2, bar + k * trailerLen / 3}, {trailerWidth / 2 - 2, bar + k * trailerLen / 3}});
+               {{-trailerWidth / 2 + 2, bar + k * trailerLen / 3},
+                {trailerWidth / 2 - 2, bar + k * trailerLen / 3}});
     box(p, kTailLamp, QRectF(-trailerWidth / 2, bar + trailerLen - 3, 6, 3));
     box(p, kTailLamp, QRectF(trailerWidth / 2 - 6, bar + trailerLen - 3, 6, 3));
     p.restore();
@@ -89,8 +90,7 @@ void rigTop(QPainter& p, QPointF car, double swing, double trailerWidth,
 
 // Draws `what` enlarged by k about `about`: the rig from above is drawn at the
 // scale of the junction sketches, which is too small for a picture of its own.
-template<typename Draw>
-void enlarged(QPainter& p, QPointF about, double k, Draw what)
+template <typename Draw> void enlarged(QPainter& p, QPointF about, double k, Draw what)
 {
     p.save();
     p.translate(about);
@@ -150,7 +150,9 @@ void swaying(QPainter& p)
         const QPointF hitch = car + QPointF(0, 25);
         const double r = 82;
         auto at = [&](double deg) {
-            return hitch + QPointF(r * std::sin(qDegreesToRadians(deg)), r * std::cos(qDegreesToRadians(deg)));
+            return hitch
+                + QPointF(r * std::sin(qDegreesToRadians(deg)),
+                          r * std::cos(qDegreesToRadians(deg)));
         };
         QPainterPath there(at(-20)), back(at(20));
         for (int a = -19; a <= 20; ++a) {

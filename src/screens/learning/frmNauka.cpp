@@ -1,11 +1,11 @@
 #include "frmNauka.h"
 
 #include "bank/Pytanie.h"
+#include "exam/Ocena.h"
+#include "exam/Stan.h"
 #include "ui/Platforma.h"
 #include "ui/WidokPytania.h"
 #include "ui/frmErklarung.h"
-#include "exam/Ocena.h"
-#include "exam/Stan.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -214,13 +214,14 @@ void frmNauka::cmdSprawdz_Click()
         platforma().Sygnal();
         Pokaz_wynik(Kolor::Czerwony, QStringLiteral("Du musst mindestens eine Antwort wählen"));
     } else if (NaukaOdp[0] == Pyt.PoprA && NaukaOdp[1] == Pyt.PoprB && NaukaOdp[2] == Pyt.PoprC) {
-        Pokaz_wynik(KolorDobrejOdpowiedzi, QStringLiteral("BRAVO!!!") + NOWA_LINIA
-                                               + QStringLiteral("Das ist die richtige Antwort."));
+        Pokaz_wynik(KolorDobrejOdpowiedzi,
+                    QStringLiteral("BRAVO!!!") + NOWA_LINIA
+                        + QStringLiteral("Das ist die richtige Antwort."));
     } else {
         platforma().Sygnal();
-        Pokaz_wynik(Kolor::Czerwony, QStringLiteral("Diese Antowrt ist leider unrichtig!!!")
-                                         + NOWA_LINIA + QStringLiteral("Richtige Antwort ist: ")
-                                         + litery);
+        Pokaz_wynik(Kolor::Czerwony,
+                    QStringLiteral("Diese Antowrt ist leider unrichtig!!!") + NOWA_LINIA
+                        + QStringLiteral("Richtige Antwort ist: ") + litery);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "frmTest.h"
 
 #include "bank/Pytanie.h"
-#include "ui/Platforma.h"
-#include "ui/WidokPytania.h"
 #include "exam/Losowanie.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
+#include "ui/Platforma.h"
+#include "ui/WidokPytania.h"
 
 #include <QTimer>
 

@@ -1,10 +1,10 @@
 #include "Wydruk.h"
 
 #include "Producent.h"
-#include "ui/Drukarka.h"
-#include "ui/Platforma.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
+#include "ui/Drukarka.h"
+#include "ui/Platforma.h"
 
 #include <functional>
 
@@ -22,17 +22,25 @@ class Sekwencja final
 public:
     explicit Sekwencja(Drukarka &drukarka)
         : m_drukarka(drukarka)
-    {
-    }
+    { }
 
-    void rozmiar(double punkty) { krok([&] { return m_drukarka.Ustaw_rozmiar(punkty); }); }
-    void linia(const QString &tekst) { krok([&] { return m_drukarka.Drukuj_linie(tekst); }); }
+    void rozmiar(double punkty)
+    {
+        krok([&] { return m_drukarka.Ustaw_rozmiar(punkty); });
+    }
+    void linia(const QString &tekst)
+    {
+        krok([&] { return m_drukarka.Drukuj_linie(tekst); });
+    }
     void puste(int ile = 1)
     {
         for (int i = 0; i < ile; ++i)
             krok([&] { return m_drukarka.Pusta_linia(); });
     }
-    void koniec() { krok([&] { return m_drukarka.Zakoncz_dokument(); }); }
+    void koniec()
+    {
+        krok([&] { return m_drukarka.Zakoncz_dokument(); });
+    }
 
     int kod() const { return m_kod; }
 
@@ -96,7 +104,8 @@ int Drukuj_swiadectwo(const DaneSwiadectwa &dane)
     s.linia(QString(70, QLatin1Char(' ')) + QStringLiteral("podpis i pieczęć egzaminatora "));
     s.puste(2);
     s.rozmiar(8);
-    s.linia(QStringLiteral("Egzamin przeprowadzono przy wykorzystaniu programu firmy MORVA TamvikB ver. ")
+    s.linia(QStringLiteral(
+                "Egzamin przeprowadzono przy wykorzystaniu programu firmy MORVA TamvikB ver. ")
             + WERSJA);
     s.linia(KONTAKT);
     s.koniec();

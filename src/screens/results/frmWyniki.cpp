@@ -2,9 +2,9 @@
 
 #include "Producent.h"
 #include "Wydruk.h"
-#include "ui/Platforma.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
+#include "ui/Platforma.h"
 
 #include <QCursor>
 #include <QGroupBox>
@@ -171,8 +171,8 @@ void frmWyniki::Utworz_ramke()
 // hidden until Vordruck opens it.
 void frmWyniki::Utworz_formularz()
 {
-    lblDruk = Napis(Frame1, QStringLiteral("lblDruk"), QStringLiteral("INNENPRÜFUNG"), Czcionka_okna(),
-                    Kolor::Zolty);
+    lblDruk = Napis(Frame1, QStringLiteral("lblDruk"), QStringLiteral("INNENPRÜFUNG"),
+                    Czcionka_okna(), Kolor::Zolty);
     lblDruk->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblDruk->ustawRamke(true);
     lblDruk->ustawTlo(Kolor::TloNiebieskie);
@@ -342,13 +342,13 @@ void frmWyniki::Timer1_Timer()
     if (Zdany(Zle))
         return;
     lblEgzamin->ustawKolorTekstu(lblEgzamin->kolorTekstu() == Kolor::Czerwony ? Kolor::Bialy
-                                                                                : Kolor::Czerwony);
+                                                                              : Kolor::Czerwony);
 }
 
 std::array<QWidget *, 12> frmWyniki::Kontrolki_formularza() const
 {
-    return {lblDruk, lblData,     txtData[0], txtData[1], txtData[2], lblImie,
-            txtImie, lblNazwisko, txtNazwisko, frPlec,    optPlec[0], optPlec[1]};
+    return {lblDruk, lblData,     txtData[0],  txtData[1], txtData[2], lblImie,
+            txtImie, lblNazwisko, txtNazwisko, frPlec,     optPlec[0], optPlec[1]};
 }
 
 void frmWyniki::cmdWydruk_Click()
@@ -399,8 +399,9 @@ void frmWyniki::Obsluz_blad(int kod)
 {
     if (kod != BLAD_BRAK_DRUKARKI)
         return;
-    platforma().Komunikat(this, QStringLiteral("Brak zainstalowanej drukarki w systemie. "
-                                            "Drukowanie niemożliwe!!!"));
+    platforma().Komunikat(this,
+                          QStringLiteral("Brak zainstalowanej drukarki w systemie. "
+                                         "Drukowanie niemożliwe!!!"));
     cmdAnuluj_Click();
 }
 

@@ -1,10 +1,10 @@
 #include "frmZobacz.h"
 
 #include "bank/Pytanie.h"
-#include "ui/WidokPytania.h"
-#include "ui/frmErklarung.h"
 #include "exam/Ocena.h"
 #include "exam/Stan.h"
+#include "ui/WidokPytania.h"
+#include "ui/frmErklarung.h"
 
 #include <algorithm>
 
