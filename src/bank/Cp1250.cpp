@@ -1,5 +1,7 @@
 #include "Cp1250.h"
 
+#include <optional>
+
 namespace {
 
 // 0x80..0xFF; 0x00..0x7F are ASCII.
@@ -56,33 +58,55 @@ void Dopisz_utf8(std::string &cel, char32_t znak)
     }
 }
 
+namespace {
+
+// The length of the sequence a lead byte opens, 0 for a byte no sequence starts with.
+int Dlugosc_sekwencji(std::uint8_t b)
+{
+    if (b < 0x80)
+        return 1;
+    if ((b >> 5) == 6)
+        return 2;
+    if ((b >> 4) == 14)
+        return 3;
+    if ((b >> 3) == 30)
+        return 4;
+    return 0;
+}
+
+// The character of the sequence of `dlugosc` bytes at the start of `sekwencja`; nothing
+// for a continuation byte out of place, an overlong form, a surrogate or a value past
+// U+10FFFF.
+std::optional<char32_t> Znak_sekwencji(std::string_view sekwencja, int dlugosc)
+{
+    static constexpr std::uint8_t bityPierwszego[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    // The smallest character each length may carry; below it the form is overlong.
+    static constexpr char32_t najmniejszy[5] = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t znak = std::uint8_t(sekwencja[0]) & bityPierwszego[dlugosc];
+    for (int k = 1; k < dlugosc; ++k) {
+        const auto c = std::uint8_t(sekwencja[std::size_t(k)]);
+        if ((c >> 6) != 2)
+            return std::nullopt;
+        znak = (znak << 6) | (c & 0x3F);
+    }
+    if (znak < najmniejszy[dlugosc] || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF))
+        return std::nullopt;
+    return znak;
+}
+
+} // namespace
+
 bool Dekoduj_utf8(std::string_view tekst, std::u32string &wynik)
 {
     wynik.clear();
     for (std::size_t i = 0; i < tekst.size();) {
-        const auto b = std::uint8_t(tekst[i]);
-        const int dlugosc = b < 0x80 ? 1
-            : (b >> 5) == 6          ? 2
-            : (b >> 4) == 14         ? 3
-            : (b >> 3) == 30         ? 4
-                                     : 0;
+        const int dlugosc = Dlugosc_sekwencji(std::uint8_t(tekst[i]));
         if (dlugosc == 0 || tekst.size() - i < std::size_t(dlugosc))
             return false;
-        char32_t znak = dlugosc == 1 ? b
-            : dlugosc == 2           ? (b & 0x1F)
-            : dlugosc == 3           ? (b & 0x0F)
-                                     : (b & 0x07);
-        for (int k = 1; k < dlugosc; ++k) {
-            const auto c = std::uint8_t(tekst[i + std::size_t(k)]);
-            if ((c >> 6) != 2)
-                return false;
-            znak = (znak << 6) | (c & 0x3F);
-        }
-        // The smallest character each length may carry; below it the form is overlong.
-        static constexpr char32_t najmniejszy[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (znak < najmniejszy[dlugosc] || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF))
+        const std::optional<char32_t> znak = Znak_sekwencji(tekst.substr(i), dlugosc);
+        if (!znak)
             return false;
-        wynik += znak;
+        wynik += *znak;
         i += std::size_t(dlugosc);
     }
     return true;

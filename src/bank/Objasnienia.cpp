@@ -89,22 +89,82 @@ std::string Usterka_rechtsstand(std::string_view data)
 
 namespace {
 
+void dopisz(PlikObjasnien &wynik, int wiersz, std::string opis)
+{
+    wynik.usterki.push_back({wiersz, std::move(opis)});
+}
+
+// One field of record nr, met on line numer: checked, and kept unless a fault or an earlier
+// line of the same field stands against it.
+void wpiszPole(PlikObjasnien &wynik, int numer, int nr, std::string_view pole,
+               std::string_view tekst)
+{
+    Objasnienie &o = wynik.rekordy[std::size_t(nr)];
+    std::string *cel = nullptr;
+    std::string opis;
+    if (pole == QUELLE) {
+        cel = &o.Quelle;
+        opis = Usterka_quelle(tekst);
+    } else if (pole == ERKLAERUNG) {
+        cel = &o.Erklaerung;
+        opis = Usterka_erklaerung(tekst);
+    } else if (pole == RECHTSSTAND) {
+        cel = &o.Rechtsstand;
+        opis = Usterka_rechtsstand(tekst);
+    } else {
+        dopisz(wynik, numer, "unknown field \"" + std::string(pole.substr(0, 20)) + "\"");
+        return;
+    }
+    const std::string rekord = "record " + std::to_string(nr) + ": ";
+    if (!opis.empty())
+        dopisz(wynik, numer, rekord + opis);
+    else if (!cel->empty())
+        dopisz(wynik, numer, rekord + std::string(pole) + " given again, the first one counts");
+    else
+        cel->assign(tekst);
+}
+
+// A line after the header, without its line end.
+void rozbierzLinie(PlikObjasnien &wynik, int numer, std::string_view w, int tylkoNr)
+{
+    if (w.size() > MAKS_WIERSZ_OBJASNIEN) {
+        dopisz(wynik, numer,
+               "the line has " + std::to_string(w.size()) + " bytes, at most "
+                   + std::to_string(MAKS_WIERSZ_OBJASNIEN) + " are read");
+        return;
+    }
+    if (w.empty() || w[0] == '#')
+        return;
+    int nr;
+    std::string_view pole, tekst;
+    if (!rozbierzWiersz(w, nr, pole, tekst)) {
+        dopisz(wynik, numer, "expected \"<Nr> <Feld>: <Text>\"");
+        return;
+    }
+    if (tylkoNr > 0 && nr != tylkoNr)
+        return;
+    if (nr < 1 || nr > LICZBA_REKORDOW) {
+        dopisz(wynik, numer,
+               "record " + std::to_string(nr) + " is outside 1.."
+                   + std::to_string(LICZBA_REKORDOW));
+        return;
+    }
+    wpiszPole(wynik, numer, nr, pole, tekst);
+}
+
 // tylkoNr > 0 keeps and checks the lines of that record only: the fields of one record never
 // depend on the lines of another, so its result is the same as in the whole file's.
 PlikObjasnien rozbierz(std::string_view bajty, int tylkoNr)
 {
     PlikObjasnien wynik;
     wynik.rekordy.resize(std::size_t(LICZBA_REKORDOW) + 1);
-    auto usterka = [&](int wiersz, std::string opis) {
-        wynik.usterki.push_back({wiersz, std::move(opis)});
-    };
 
     int numer = 0;
     for (std::size_t poczatek = 0; poczatek < bajty.size();) {
         ++numer;
         const std::size_t koniec = bajty.find('\n', poczatek);
         if (koniec == std::string_view::npos) {
-            usterka(numer, "the file ends inside this line, it is cut off");
+            dopisz(wynik, numer, "the file ends inside this line, it is cut off");
             break;
         }
         std::string_view w = bajty.substr(poczatek, koniec - poczatek);
@@ -112,63 +172,17 @@ PlikObjasnien rozbierz(std::string_view bajty, int tylkoNr)
         if (!w.empty() && w.back() == '\r')
             w.remove_suffix(1);
 
-        if (numer == 1) {
-            if (w != NAGLOWEK_OBJASNIEN) {
-                usterka(1, "the first line is not \"" + std::string(NAGLOWEK_OBJASNIEN) + "\"");
-                break;
-            }
-            continue;
+        if (numer > 1) {
+            rozbierzLinie(wynik, numer, w, tylkoNr);
+        } else if (w != NAGLOWEK_OBJASNIEN) {
+            dopisz(wynik, 1, "the first line is not \"" + std::string(NAGLOWEK_OBJASNIEN) + "\"");
+            break;
         }
-        if (w.size() > MAKS_WIERSZ_OBJASNIEN) {
-            usterka(numer,
-                    "the line has " + std::to_string(w.size()) + " bytes, at most "
-                        + std::to_string(MAKS_WIERSZ_OBJASNIEN) + " are read");
-            continue;
-        }
-        if (w.empty() || w[0] == '#')
-            continue;
-        int nr;
-        std::string_view pole, tekst;
-        if (!rozbierzWiersz(w, nr, pole, tekst)) {
-            usterka(numer, "expected \"<Nr> <Feld>: <Text>\"");
-            continue;
-        }
-        if (tylkoNr > 0 && nr != tylkoNr)
-            continue;
-        if (nr < 1 || nr > LICZBA_REKORDOW) {
-            usterka(numer,
-                    "record " + std::to_string(nr) + " is outside 1.."
-                        + std::to_string(LICZBA_REKORDOW));
-            continue;
-        }
-        Objasnienie &o = wynik.rekordy[std::size_t(nr)];
-        std::string *cel = nullptr;
-        std::string opis;
-        if (pole == QUELLE) {
-            cel = &o.Quelle;
-            opis = Usterka_quelle(tekst);
-        } else if (pole == ERKLAERUNG) {
-            cel = &o.Erklaerung;
-            opis = Usterka_erklaerung(tekst);
-        } else if (pole == RECHTSSTAND) {
-            cel = &o.Rechtsstand;
-            opis = Usterka_rechtsstand(tekst);
-        } else {
-            usterka(numer, "unknown field \"" + std::string(pole.substr(0, 20)) + "\"");
-            continue;
-        }
-        const std::string rekord = "record " + std::to_string(nr) + ": ";
-        if (!opis.empty())
-            usterka(numer, rekord + opis);
-        else if (!cel->empty())
-            usterka(numer, rekord + std::string(pole) + " given again, the first one counts");
-        else
-            cel->assign(tekst);
     }
     if (numer == 0)
-        usterka(1,
-                "the file is empty, its first line must be \"" + std::string(NAGLOWEK_OBJASNIEN)
-                    + "\"");
+        dopisz(wynik, 1,
+               "the file is empty, its first line must be \"" + std::string(NAGLOWEK_OBJASNIEN)
+                   + "\"");
     return wynik;
 }
 

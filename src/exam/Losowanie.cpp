@@ -23,6 +23,22 @@ std::uint64_t wymieszaj(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
+// The table stores Nr values as record numbers, and the phases rely on Grupa climbing by
+// at most one: a record in Pyt that breaks either is refused. Record 1 opens range 1
+// whatever its Grupa says.
+Blad sprawdzRekord(int nr, int &poprzedniaGrupa)
+{
+    if (Pyt.Nr != nr)
+        return {Usterka::ZlyNumer, nr};
+    if (nr == 1)
+        return {};
+    if (Pyt.Grupa < poprzedniaGrupa || Pyt.Grupa > poprzedniaGrupa + 1
+        || Pyt.Grupa > LICZBA_POZYCJI)
+        return {Usterka::ZlaGrupa, nr};
+    poprzedniaGrupa = Pyt.Grupa;
+    return {};
+}
+
 } // namespace
 
 void Randomize(std::uint64_t odczytZegara)
@@ -76,16 +92,8 @@ Blad Wczytaj_zakresy()
         while (!ostatniPrzebieg) {
             if (const Blad blad = Czytaj_pytanie(nr))
                 return blad;
-            // The table stores Nr values as record numbers, and the phases rely on
-            // Grupa climbing by at most one: a file that breaks either is refused.
-            if (Pyt.Nr != nr)
-                return {Usterka::ZlyNumer, nr};
-            if (nr > 1) {
-                if (Pyt.Grupa < poprzedniaGrupa || Pyt.Grupa > poprzedniaGrupa + 1
-                    || Pyt.Grupa > LICZBA_POZYCJI)
-                    return {Usterka::ZlaGrupa, nr};
-                poprzedniaGrupa = Pyt.Grupa;
-            }
+            if (const Blad blad = sprawdzRekord(nr, poprzedniaGrupa))
+                return blad;
 
             if (nr == 1 && i == 1) {
                 Zakresy[1] = 1;

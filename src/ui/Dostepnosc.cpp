@@ -39,7 +39,7 @@ QString szukaj(const QString &klucz)
 
 QString Nazwa_kontrolki(const QString &objectName)
 {
-    if (const QString nazwa = szukaj(objectName); !nazwa.isEmpty())
+    if (QString nazwa = szukaj(objectName); !nazwa.isEmpty())
         return nazwa;
     QString rdzen = objectName;
     while (!rdzen.isEmpty() && rdzen.back().isDigit())

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 
+// A list of independent checks in a row; to be split by what each one checks.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 WynikKontroli Sprawdz_rekordy(const std::vector<Pytanie> &rekordy)
 {
     WynikKontroli w;
@@ -104,6 +106,8 @@ std::string Litery(int zestaw)
     return s.empty() ? "nothing" : s;
 }
 
+// The figures of the answer order and their limits; to be split by figure.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 UkladKluczy Sprawdz_uklad(const std::vector<Pytanie> &rekordy)
 {
     UkladKluczy u;

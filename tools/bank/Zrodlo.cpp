@@ -78,9 +78,12 @@ public:
                 Dopisz_utf8(pokaz, znak);
                 char kod[16];
                 std::snprintf(kod, sizeof kod, "U+%04X", unsigned(znak));
-                return blad(w.numer,
-                            nazwa + ": character \"" + pokaz + "\" (" + kod
-                                + ") has no Windows-1250 code");
+                std::string opis = nazwa + ": character \"";
+                opis += pokaz;
+                opis += "\" (";
+                opis += kod;
+                opis += ") has no Windows-1250 code";
+                return blad(w.numer, opis);
             }
             wynik += Znak_cp1250(std::uint8_t(bajt));
         }
@@ -119,6 +122,8 @@ public:
         return opis.empty() || blad(w.numer, opis);
     }
 
+    // One long sequence of the block's lines in their order; to be split by its steps.
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity)
     bool blok(const std::vector<Wiersz> &w, PytanieZrodla &wynik)
     {
         Pytanie &p = wynik.pytanie;

@@ -94,23 +94,33 @@ bool czytajRekordy(const std::string &sciezka, std::vector<Pytanie> &rekordy, st
     return true;
 }
 
+// The source files of the bank: the *.txt of a folder in name order, or the one file given.
+bool plikiZrodla(const std::string &zrodlo, std::vector<fs::path> &pliki, std::string &opis)
+{
+    std::error_code ec;
+    if (fs::is_regular_file(zrodlo, ec)) {
+        pliki.push_back(zrodlo);
+        return true;
+    }
+    if (!fs::is_directory(zrodlo, ec)) {
+        opis = zrodlo + ": no such file or folder";
+        return false;
+    }
+    for (const auto &wpis : fs::directory_iterator(zrodlo, ec)) {
+        if (wpis.is_regular_file() && wpis.path().extension() == ".txt")
+            pliki.push_back(wpis.path());
+    }
+    std::sort(pliki.begin(), pliki.end());
+    if (pliki.empty())
+        opis = zrodlo + ": no *.txt files";
+    return !pliki.empty();
+}
+
 int build(const std::string &zrodlo, const std::string &cel)
 {
     std::vector<fs::path> pliki;
-    std::error_code ec;
-    if (fs::is_directory(zrodlo, ec)) {
-        for (const auto &wpis : fs::directory_iterator(zrodlo, ec)) {
-            if (wpis.is_regular_file() && wpis.path().extension() == ".txt")
-                pliki.push_back(wpis.path());
-        }
-        std::sort(pliki.begin(), pliki.end());
-        if (pliki.empty())
-            return blad(zrodlo + ": no *.txt files");
-    } else if (fs::is_regular_file(zrodlo, ec)) {
-        pliki.push_back(zrodlo);
-    } else {
-        return blad(zrodlo + ": no such file or folder");
-    }
+    if (std::string opis; !plikiZrodla(zrodlo, pliki, opis))
+        return blad(opis);
 
     std::vector<BladZrodla> bledy;
     std::vector<PytanieZrodla> pytania;
@@ -134,6 +144,7 @@ int build(const std::string &zrodlo, const std::string &cel)
         return 1;
 
     std::vector<Pytanie> rekordy;
+    rekordy.reserve(pytania.size());
     for (const auto &p : pytania)
         rekordy.push_back(p.pytanie);
     const WynikKontroli kontrola = Sprawdz_rekordy(rekordy);
@@ -147,6 +158,7 @@ int build(const std::string &zrodlo, const std::string &cel)
         Koduj_rekord(rekordy[i],
                      reinterpret_cast<unsigned char *>(bajty.data() + i * DLUGOSC_REKORDU));
     std::vector<Objasnienie> objasnienia;
+    objasnienia.reserve(pytania.size());
     for (const auto &p : pytania)
         objasnienia.push_back(p.objasnienie);
     // The explanations first: a program that finds the new bank finds its explanations too.
