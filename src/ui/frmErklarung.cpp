@@ -18,7 +18,7 @@ constexpr double PUNKTY_OBJASNIENIA = 12, PUNKTY_ZRODLA = 11.25, NAJMNIEJ_PUNKTO
 Etykieta *etykieta(QWidget *okno, const QString &nazwa, double punkty, const QColor &kolor)
 {
     auto *lbl = new Etykieta(okno, nazwa);
-    lbl->setFont(Czcionka(QStringLiteral("Times New Roman"), punkty));
+    lbl->setFont(Czcionka(Kroj::TimesNewRoman, punkty));
     lbl->ustawKolorTekstu(kolor);
     lbl->setWordWrap(true);
     return lbl;
@@ -105,7 +105,7 @@ frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
     Zmiesc(lblQuelle, PUNKTY_ZRODLA);
 
     cmdZamknij = new Przycisk(this, QStringLiteral("cmdZamknij"), QStringLiteral("&Schließen"));
-    Umiesc(cmdZamknij, (SZEROKOSC - 1695) / 2, 5160, 1695, 615);
+    Umiesc_przycisk(cmdZamknij, (SZEROKOSC - PRZYCISK_SZER) / 2, 5160);
     connect(cmdZamknij, &QPushButton::clicked, this, &frmErklarung::cmdZamknij_Click);
     cmdZamknij->setFocus();
 
