@@ -1,9 +1,7 @@
 // The explanation window: which screens open it with H and when, its texts from
 // erklaerungen.txt (present, missing, damaged), the ways to close it, and the screen below
 // left exactly as it was.
-#include "support/Bank.h"
-#include "support/Ekrany.h"
-#include "support/PlatformaTestowa.h"
+#include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
 #include "bank/Objasnienia.h"
@@ -22,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,16 +73,14 @@ QWidget *Jedyny_ekran()
     return nullptr;
 }
 
-class Objasnienia : public testing::Test
+class Objasnienia : public Test_na_banku
 {
 protected:
     void SetUp() override
     {
-        PlatformaTestowa::Ta().Wyczysc();
-        katalog.zapiszPytania(Bank::Regularny());
+        Test_na_banku::SetUp();
         katalog.zapiszObjasnienia(Bank::Objasnienia_regularne());
     }
-    void TearDown() override { Zamknij_wszystkie(); }
 
 public:
     // The test screen with position 1 answered (the rest left empty), as the later
@@ -103,9 +100,6 @@ public:
     }
     QWidget *Przeglad() { return Przejdz(Cel::Zobacz, Przejdz(Cel::Wyniki, Test())); }
     QWidget *Nauka() { return Przejdz(Cel::Nauka, nullptr); }
-
-protected:
-    KatalogRoboczy katalog;
 };
 
 // --- which screens open the window with H, and when
@@ -119,6 +113,12 @@ struct Klawisz_H {
     Qt::KeyboardModifiers mod;
     int rekord; // the record the window shows (negative: that review position), 0: none
 };
+
+// ctest and the failure messages name the case, not its bytes.
+void PrintTo(const Klawisz_H &p, std::ostream *o)
+{
+    *o << p.przypadek;
+}
 
 // Record 1's correct answer is B alone, record 2's A and B.
 const Klawisz_H PRZYPADKI_H[] = {
@@ -265,6 +265,11 @@ struct Tresc {
     QString objasnienie;                        // empty: the window says there is none
     QString zrodlo;
 };
+
+void PrintTo(const Tresc &p, std::ostream *o)
+{
+    *o << p.przypadek;
+}
 
 const QString OBJASNIENIE_13 =
     QStringLiteral("Wer nach rechts abbiegt, muss Radfahrer auf dem Radweg durchfahren lassen "
@@ -433,6 +438,11 @@ struct Zamkniecie {
     bool zamyka;
 };
 
+void PrintTo(const Zamkniecie &p, std::ostream *o)
+{
+    *o << p.przypadek;
+}
+
 const Zamkniecie ZAMKNIECIA[] = {
     {"S", [](QWidget *o) { Nacisnij(o, Qt::Key_S); }, true},
     {"upperCaseS", [](QWidget *o) { Nacisnij(o, Qt::Key_S, Qt::ShiftModifier); }, true},
@@ -478,6 +488,11 @@ struct Zmiana_ekranu {
     std::function<void(QWidget *ekran)> zrob;
     const char *ekranPotem; // the class of the screen shown afterwards
 };
+
+void PrintTo(const Zmiana_ekranu &p, std::ostream *o)
+{
+    *o << p.przypadek;
+}
 
 const Zmiana_ekranu ZMIANY[] = {
     {"review_next", false, [](QWidget *e) { Kliknij(e, "cmdNext"); }, "frmZobacz"},
@@ -589,6 +604,11 @@ struct Stan_przypadek {
     const char *fokus; // the control that has the focus when H is pressed
     Qt::Key zamknij;
 };
+
+void PrintTo(const Stan_przypadek &p, std::ostream *o)
+{
+    *o << p.przypadek;
+}
 
 const Stan_przypadek STANY[] = {
     {"review_focusOnNext", false, "cmdNext", Qt::Key_Escape},

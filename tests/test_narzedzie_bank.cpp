@@ -125,6 +125,12 @@ struct Obieg {
     std::string (*zrodlo)();
 };
 
+// ctest and the failure messages name the case, not its bytes.
+void PrintTo(const Obieg &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
+
 class Obieg_dump_build : public testing::TestWithParam<Obieg>
 {
 };
@@ -413,6 +419,11 @@ struct ZleObjasnienia {
     const char *komunikat;
 };
 
+void PrintTo(const ZleObjasnienia &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
+
 class Zle_objasnienia : public testing::TestWithParam<ZleObjasnienia>
 {
 };
@@ -518,6 +529,11 @@ struct ZlyUklad {
     void (*psuj)(std::vector<Pytanie> &);
     const char *komunikat;
 };
+
+void PrintTo(const ZlyUklad &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 class Zly_uklad : public testing::TestWithParam<ZlyUklad>
 {

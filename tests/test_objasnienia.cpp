@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -22,6 +23,12 @@ struct Przypadek {
     int nr;
     std::optional<Objasnienie> oczekiwane;
 };
+
+// ctest and the failure messages name the case, not its bytes.
+void PrintTo(const Przypadek &p, std::ostream *o)
+{
+    *o << p.nazwa;
+}
 
 std::string powtorz(const std::string &s, std::size_t ile)
 {
