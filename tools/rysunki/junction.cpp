@@ -135,11 +135,92 @@ bool ringPasses(Arm from, Arm to, double angle)
     return a < a1;
 }
 
+QString malformedRoadUser(const QString& token)
+{
+    return QStringLiteral("malformed road user '%1' (expected farbe:von-nach)").arg(token);
+}
+
+// One '@' place or sign after a road user's way; each says which road users
+// and which kinds of junction it fits.
+bool parseRoadUserPlace(JunctionKind kind, const QString& token, const QString& mod, RoadUser* u,
+                        QString* err)
+{
+    if (mod == QLatin1String("mitte")) {
+        if (kind == JunctionKind::Roundabout || isPedestrian(*u)) {
+            *err = QStringLiteral("'%1': '@mitte' places a vehicle inside a crossing or "
+                                  "T-junction; in a roundabout name the place on the ring")
+                       .arg(token);
+            return false;
+        }
+        u->spot = Spot::Inside;
+    } else if (mod == QLatin1String("radweg")) {
+        if (!isBike(*u)) {
+            *err = QStringLiteral("'%1': only a cyclist rides on a cycle path").arg(token);
+            return false;
+        }
+        u->spot = Spot::CyclePath;
+    } else if (mod == QLatin1String("parken")) {
+        if (!isCar(*u) || kind == JunctionKind::Roundabout) {
+            *err = QStringLiteral("'%1': only a car parks, and only before a crossing or "
+                                  "T-junction")
+                       .arg(token);
+            return false;
+        }
+        u->spot = Spot::Parked;
+    } else if (mod == QLatin1String("arm")) {
+        if (!isBike(*u)) {
+            *err = QStringLiteral("'%1': only a cyclist gives a hand signal").arg(token);
+            return false;
+        }
+        u->handSignal = true;
+    } else if (parseBearing(mod, &u->ringAt)) {
+        if (kind != JunctionKind::Roundabout || isPedestrian(*u)) {
+            *err = QStringLiteral("'%1': a place on the ring needs a roundabout and a vehicle")
+                       .arg(token);
+            return false;
+        }
+        u->spot = Spot::Ring;
+    } else {
+        *err = QStringLiteral("'%1': unknown place '@%2'").arg(token, mod);
+        return false;
+    }
+    return true;
+}
+
+// The way and the places of a road user must fit together: only those who stay
+// name a single arm, a place on the ring lies on the way round, and so on.
+bool checkRoadUser(JunctionKind kind, const QString& token, const QStringList& route,
+                   const RoadUser& u, QString* err)
+{
+    if (route.size() == 1 && !isPedestrian(u) && u.spot != Spot::Parked) {
+        *err = malformedRoadUser(token);
+        return false;
+    }
+    if (u.spot == Spot::Ring && !ringPasses(u.from, u.to, bearingToAngle(u.ringAt))) {
+        *err = QStringLiteral("'%1': the way from %2 to %3 does not pass that place on the ring")
+                   .arg(token, route[0].trimmed(), route.last().trimmed());
+        return false;
+    }
+    if (u.spot == Spot::CyclePath && u.to != opposite(u.from)) {
+        *err = QStringLiteral("'%1': a cyclist on the cycle path rides straight on").arg(token);
+        return false;
+    }
+    if (u.handSignal && (u.to == u.from || u.to == opposite(u.from))) {
+        *err = QStringLiteral("'%1': a hand signal shows a turn").arg(token);
+        return false;
+    }
+    if (kind == JunctionKind::TJunction && (u.from == Arm::N || u.to == Arm::N)) {
+        *err = QStringLiteral("'%1': a T-junction has no north arm").arg(token);
+        return false;
+    }
+    return true;
+}
+
 bool parseRoadUser(JunctionKind kind, const QString& token, RoadUser* u, QString* err)
 {
     const qsizetype colon = token.indexOf(QLatin1Char(':'));
     if (colon <= 0) {
-        *err = QStringLiteral("malformed road user '%1' (expected farbe:von-nach)").arg(token);
+        *err = malformedRoadUser(token);
         return false;
     }
     u->kind = token.left(colon).trimmed();
@@ -149,76 +230,16 @@ bool parseRoadUser(JunctionKind kind, const QString& token, RoadUser* u, QString
     }
     QStringList parts = token.mid(colon + 1).split(QLatin1Char('@'));
     const QStringList route = parts.takeFirst().split(QLatin1Char('-'));
-    const bool oneArm = route.size() == 1;
     if (route.size() > 2 || !parseArm(route[0].trimmed(), &u->from)
         || !parseArm(route.last().trimmed(), &u->to)) {
-        *err = QStringLiteral("malformed road user '%1' (expected farbe:von-nach)").arg(token);
+        *err = malformedRoadUser(token);
         return false;
     }
     for (const QString& raw : parts) {
-        const QString mod = raw.trimmed();
-        if (mod == QLatin1String("mitte")) {
-            if (kind == JunctionKind::Roundabout || isPedestrian(*u)) {
-                *err = QStringLiteral("'%1': '@mitte' places a vehicle inside a crossing or "
-                                      "T-junction; in a roundabout name the place on the ring")
-                           .arg(token);
-                return false;
-            }
-            u->spot = Spot::Inside;
-        } else if (mod == QLatin1String("radweg")) {
-            if (!isBike(*u)) {
-                *err = QStringLiteral("'%1': only a cyclist rides on a cycle path").arg(token);
-                return false;
-            }
-            u->spot = Spot::CyclePath;
-        } else if (mod == QLatin1String("parken")) {
-            if (!isCar(*u) || kind == JunctionKind::Roundabout) {
-                *err = QStringLiteral("'%1': only a car parks, and only before a crossing or "
-                                      "T-junction")
-                           .arg(token);
-                return false;
-            }
-            u->spot = Spot::Parked;
-        } else if (mod == QLatin1String("arm")) {
-            if (!isBike(*u)) {
-                *err = QStringLiteral("'%1': only a cyclist gives a hand signal").arg(token);
-                return false;
-            }
-            u->handSignal = true;
-        } else if (parseBearing(mod, &u->ringAt)) {
-            if (kind != JunctionKind::Roundabout || isPedestrian(*u)) {
-                *err = QStringLiteral("'%1': a place on the ring needs a roundabout and a vehicle")
-                           .arg(token);
-                return false;
-            }
-            u->spot = Spot::Ring;
-        } else {
-            *err = QStringLiteral("'%1': unknown place '@%2'").arg(token, mod);
+        if (!parseRoadUserPlace(kind, token, raw.trimmed(), u, err))
             return false;
-        }
     }
-    if (oneArm && !isPedestrian(*u) && u->spot != Spot::Parked) {
-        *err = QStringLiteral("malformed road user '%1' (expected farbe:von-nach)").arg(token);
-        return false;
-    }
-    if (u->spot == Spot::Ring && !ringPasses(u->from, u->to, bearingToAngle(u->ringAt))) {
-        *err = QStringLiteral("'%1': the way from %2 to %3 does not pass that place on the ring")
-                   .arg(token, route[0].trimmed(), route.last().trimmed());
-        return false;
-    }
-    if (u->spot == Spot::CyclePath && u->to != opposite(u->from)) {
-        *err = QStringLiteral("'%1': a cyclist on the cycle path rides straight on").arg(token);
-        return false;
-    }
-    if (u->handSignal && (u->to == u->from || u->to == opposite(u->from))) {
-        *err = QStringLiteral("'%1': a hand signal shows a turn").arg(token);
-        return false;
-    }
-    if (kind == JunctionKind::TJunction && (u->from == Arm::N || u->to == Arm::N)) {
-        *err = QStringLiteral("'%1': a T-junction has no north arm").arg(token);
-        return false;
-    }
-    return true;
+    return checkRoadUser(kind, token, route, *u, err);
 }
 
 bool parseLayoutItem(JunctionKind kind, const QString& item, Junction* out, QString* err)
@@ -448,6 +469,111 @@ double headingAt(const QPainterPath& path, double percent)
     return headingOf({std::cos(rad), -std::sin(rad)});
 }
 
+double lengthOf(const RoadUser& u)
+{
+    return isBike(u) ? kBikeLength : kCarLength;
+}
+
+// offset of a vehicle's lane from its arm's centreline: a cyclist keeps right
+double laneSide(const Layout& l, const RoadUser& u)
+{
+    return isBike(u) ? l.g.halfRoad - 8 : l.lane;
+}
+
+// A pedestrian crosses the arm `from` just before the junction.
+Placement placePedestrian(const Layout& l, const RoadUser& u)
+{
+    const QPointF in = inward(u.from);
+    const int arm = int(u.from);
+    Placement pl;
+    const double d = l.mouth[arm] + (l.round ? 12 : 18);
+    QPointF dir = rightOf(in);  // default: walks to the right of inbound traffic
+    if (QPointF::dotProduct(-inward(u.to), dir) < -0.5)
+        dir = -dir;
+    const QPointF mid = armPoint(l, u.from, d, 0);
+    pl.centre = mid - dir * (l.g.halfRoad + 12);
+    pl.heading = headingOf(dir);
+    pl.way = QPainterPath(pl.centre);
+    pl.way.lineTo(mid + dir * (l.g.halfRoad + 16));
+    return pl;
+}
+
+// On the path beside the road, on the rider's right where there is one.
+Placement placeOnCyclePath(const Layout& l, const Junction& j, const RoadUser& u)
+{
+    const QPointF in = inward(u.from);
+    const double len = lengthOf(u);
+    Placement pl;
+    const QPointF right = rightOf(in);
+    const double offset = l.g.halfRoad + l.g.pathNear + l.g.pathWidth / 2;
+    bool onRight = false;
+    for (Arm a : j.cyclePaths)
+        onRight = onRight || QPointF::dotProduct(-inward(a), right) > 0.5;
+    const double side = onRight ? offset : -offset;
+    const double d = l.g.halfRoad + l.g.pathNear + l.g.pathWidth + 24 + len / 2;
+    pl.centre = armPoint(l, u.from, d, side);
+    pl.heading = headingOf(in);
+    pl.way = QPainterPath(pl.centre + in * (len / 2 + 3));
+    pl.way.lineTo(l.g.centre + in * (l.g.halfRoad + 40) + right * side);
+    return pl;
+}
+
+// At the right kerb of its arm, some way back from the junction; it stays.
+Placement placeParked(const Layout& l, const RoadUser& u)
+{
+    const double len = lengthOf(u);
+    Placement pl;
+    const double d = l.mouth[int(u.from)] + 40 + len / 2;
+    pl.centre = armPoint(l, u.from, d, l.g.halfRoad - 15);
+    pl.heading = headingOf(inward(u.from));
+    return pl;
+}
+
+Placement placeOnRing(const Layout& l, const RoadUser& u)
+{
+    const double len = lengthOf(u);
+    Placement pl;
+    const double deg = bearingToAngle(u.ringAt);
+    pl.centre = ringPoint(l, deg);
+    pl.heading = headingOf(ringTangent(deg));
+    const double front = deg + qRadiansToDegrees((len / 2 + 3) / l.g.ringLane);
+    pl.way = QPainterPath(ringPoint(l, front));
+    ringAndExit(l, &pl.way, front, u.to, laneSide(l, u));
+    return pl;
+}
+
+// Part way through its turn: a left turner waits just short of the centre.
+Placement placeInside(const Layout& l, const RoadUser& u)
+{
+    const double len = lengthOf(u);
+    const double side = laneSide(l, u);
+    Placement pl;
+    const QPainterPath through =
+        crossingWay(l, armPoint(l, u.from, l.g.halfRoad, side), u.from, u.to, side);
+    const double turnLength = through.length() - 40;
+    const double at = turnLength * 0.45;
+    const double percent = through.percentAtLength(at);
+    pl.centre = through.pointAtPercent(percent);
+    pl.heading = headingAt(through, percent);
+    pl.way = tailOf(through, at + len / 2 + 3);
+    return pl;
+}
+
+// In the queue on its arm, its front `start` from the centre.
+Placement placeQueued(const Layout& l, const RoadUser& u, double start)
+{
+    const QPointF in = inward(u.from);
+    const double len = lengthOf(u);
+    const double side = laneSide(l, u);
+    Placement pl;
+    pl.centre = armPoint(l, u.from, start + len / 2, side);
+    pl.heading = headingOf(in);
+    const QPointF front = pl.centre + in * (len / 2 + 3);
+    pl.way = l.round ? roundaboutWay(l, front, u.from, u.to, side)
+                     : crossingWay(l, front, u.from, u.to, side);
+    return pl;
+}
+
 }  // namespace
 
 std::vector<Placement> placeRoadUsers(const Junction& j)
@@ -461,79 +587,23 @@ std::vector<Placement> placeRoadUsers(const Junction& j)
     double used[4] = {0, 0, 0, 0};  // length of the queue on each arm
     std::vector<Placement> placed;
     for (const RoadUser& u : j.users) {
-        const QPointF in = inward(u.from);
-        const int arm = int(u.from);
-        Placement pl;
         if (isPedestrian(u)) {
-            // crosses the arm `from` just before the junction
-            const double d = l.mouth[arm] + (l.round ? 12 : 18);
-            QPointF dir = rightOf(in);  // default: walks to the right of inbound traffic
-            if (QPointF::dotProduct(-inward(u.to), dir) < -0.5)
-                dir = -dir;
-            const QPointF mid = armPoint(l, u.from, d, 0);
-            pl.centre = mid - dir * (l.g.halfRoad + 12);
-            pl.heading = headingOf(dir);
-            pl.way = QPainterPath(pl.centre);
-            pl.way.lineTo(mid + dir * (l.g.halfRoad + 16));
-            placed.push_back(pl);
-            continue;
+            placed.push_back(placePedestrian(l, u));
+        } else if (u.spot == Spot::CyclePath) {
+            placed.push_back(placeOnCyclePath(l, j, u));
+        } else if (u.spot == Spot::Parked) {
+            placed.push_back(placeParked(l, u));
+        } else if (u.spot == Spot::Ring) {
+            placed.push_back(placeOnRing(l, u));
+        } else if (u.spot == Spot::Inside) {
+            placed.push_back(placeInside(l, u));
+        } else {
+            // the queue starts behind the pedestrians crossing its arm
+            const int arm = int(u.from);
+            const double start = l.mouth[arm] + 12 + (pedestrianOn[arm] ? 30 : 0) + used[arm];
+            used[arm] += lengthOf(u) + 12;
+            placed.push_back(placeQueued(l, u, start));
         }
-        const double len = isBike(u) ? kBikeLength : kCarLength;
-        if (u.spot == Spot::CyclePath) {
-            // on the path beside the road, on the rider's right where there is one
-            const QPointF right = rightOf(in);
-            const double offset = l.g.halfRoad + l.g.pathNear + l.g.pathWidth / 2;
-            bool onRight = false;
-            for (Arm a : j.cyclePaths)
-                onRight = onRight || QPointF::dotProduct(-inward(a), right) > 0.5;
-            const double side = onRight ? offset : -offset;
-            const double d = l.g.halfRoad + l.g.pathNear + l.g.pathWidth + 24 + len / 2;
-            pl.centre = armPoint(l, u.from, d, side);
-            pl.heading = headingOf(in);
-            pl.way = QPainterPath(pl.centre + in * (len / 2 + 3));
-            pl.way.lineTo(l.g.centre + in * (l.g.halfRoad + 40) + right * side);
-            placed.push_back(pl);
-            continue;
-        }
-        if (u.spot == Spot::Parked) {
-            const double d = l.mouth[arm] + 40 + len / 2;
-            pl.centre = armPoint(l, u.from, d, l.g.halfRoad - 15);
-            pl.heading = headingOf(in);
-            placed.push_back(pl);
-            continue;
-        }
-        const double side = isBike(u) ? l.g.halfRoad - 8 : l.lane;
-        if (u.spot == Spot::Ring) {
-            const double deg = bearingToAngle(u.ringAt);
-            pl.centre = ringPoint(l, deg);
-            pl.heading = headingOf(ringTangent(deg));
-            const double front = deg + qRadiansToDegrees((len / 2 + 3) / l.g.ringLane);
-            pl.way = QPainterPath(ringPoint(l, front));
-            ringAndExit(l, &pl.way, front, u.to, side);
-            placed.push_back(pl);
-            continue;
-        }
-        if (u.spot == Spot::Inside) {
-            // part way through its turn: a left turner waits just short of the centre
-            const QPainterPath through =
-                crossingWay(l, armPoint(l, u.from, l.g.halfRoad, side), u.from, u.to, side);
-            const double turnLength = through.length() - 40;
-            const double at = turnLength * 0.45;
-            const double percent = through.percentAtLength(at);
-            pl.centre = through.pointAtPercent(percent);
-            pl.heading = headingAt(through, percent);
-            pl.way = tailOf(through, at + len / 2 + 3);
-            placed.push_back(pl);
-            continue;
-        }
-        const double start = l.mouth[arm] + 12 + (pedestrianOn[arm] ? 30 : 0) + used[arm];
-        used[arm] += len + 12;
-        pl.centre = armPoint(l, u.from, start + len / 2, side);
-        pl.heading = headingOf(in);
-        const QPointF front = pl.centre + in * (len / 2 + 3);
-        pl.way = l.round ? roundaboutWay(l, front, u.from, u.to, side)
-                         : crossingWay(l, front, u.from, u.to, side);
-        placed.push_back(pl);
     }
     return placed;
 }
@@ -673,36 +743,28 @@ void drawKerbDistance(QPainter& p, const Layout& l, Arm a, const Placement& car)
                armPoint(l, a, l.g.halfRoad, l.g.halfRoad + 18));
 }
 
-}  // namespace
-
-bool sceneJunction(QPainter& p, const QString& kind, const QString& arg, QString* err)
+JunctionKind junctionKindOf(const QString& kind)
 {
-    const JunctionKind k = kind == QLatin1String("kreisverkehr") ? JunctionKind::Roundabout
-        : kind == QLatin1String("einmuendung")                   ? JunctionKind::TJunction
-                                                                 : JunctionKind::Crossing;
-    Junction j;
-    if (!parseJunction(k, arg, &j, err))
-        return false;
-    const Layout l = layoutOf(j);
-    if (l.round)
-        drawRoundaboutRoads(p, l);
-    else
-        drawJunctionRoads(p, l, k != JunctionKind::TJunction);
-    for (Arm side : j.cyclePaths)
-        drawCyclePath(p, l, side);
+    return kind == QLatin1String("kreisverkehr") ? JunctionKind::Roundabout
+        : kind == QLatin1String("einmuendung")   ? JunctionKind::TJunction
+                                                 : JunctionKind::Crossing;
+}
 
-    // stop and give-way lines belong to the signs
+// Stop and give-way lines belong to the signs; a roundabout has none drawn.
+void drawStopAndWaitLines(QPainter& p, const Layout& l, const Junction& j)
+{
+    if (l.round)
+        return;
     for (const ArmSign& s : j.signs) {
-        if (l.round)
-            continue;
         if (s.codes.contains(QLatin1String("206")))
             drawStopOrWait(p, l, s.arm, true);
         else if (s.codes.contains(QLatin1String("205")))
             drawStopOrWait(p, l, s.arm, false);
     }
+}
 
-    const std::vector<Placement> placed = placeRoadUsers(j);
-    // arrows first, road users on top
+void drawWays(QPainter& p, const Junction& j, const std::vector<Placement>& placed)
+{
     for (size_t i = 0; i < placed.size(); ++i) {
         const RoadUser& u = j.users[i];
         const Placement& pl = placed[i];
@@ -717,44 +779,80 @@ bool sceneJunction(QPainter& p, const QString& kind, const QString& arg, QString
         const QColor c = isBike(u) ? QColor(0xe0, 0x70, 0x10) : vehicleColour(u.kind);
         drawPathArrow(p, pl.way, c);
     }
+}
+
+// A cyclist with a hand signal puts out the arm on the side it turns to.
+int signallingArm(const RoadUser& u)
+{
+    if (!u.handSignal)
+        return 0;
+    const QPointF in = inward(u.from), out = -inward(u.to);
+    return QPointF::dotProduct(out, rightOf(in)) > 0 ? 1 : -1;
+}
+
+void drawRoadUsers(QPainter& p, const Layout& l, const Junction& j,
+                   const std::vector<Placement>& placed)
+{
     for (size_t i = 0; i < placed.size(); ++i) {
         const RoadUser& u = j.users[i];
         const Placement& pl = placed[i];
         if (isPedestrian(u)) {
             drawPedestrianTop(p, pl.centre, pl.heading);
         } else if (isBike(u)) {
-            int armOut = 0;
-            if (u.handSignal) {
-                const QPointF in = inward(u.from), out = -inward(u.to);
-                armOut = QPointF::dotProduct(out, rightOf(in)) > 0 ? 1 : -1;
-            }
-            drawCyclistTop(p, pl.centre, pl.heading, armOut);
+            drawCyclistTop(p, pl.centre, pl.heading, signallingArm(u));
         } else {
             drawCarTop(p, pl.centre, pl.heading, vehicleColour(u.kind), kCarLength, 25);
             if (u.spot == Spot::Parked)
                 drawKerbDistance(p, l, u.from, pl);
         }
     }
-    for (const ArmSign& s : j.signs) {
-        const QPointF in = inward(s.arm);
-        const QPointF pos = l.round
-            ? l.g.centre - in * (l.mouth[int(s.arm)] + 30) + rightOf(in) * (l.g.halfRoad + 26)
-            : l.g.centre - in * (l.mouth[int(s.arm)] + 50) + rightOf(in) * (l.g.halfRoad + 24);
-        if (s.codes.size() == 1) {
-            SignSize sz;
-            signSize(s.codes[0], &sz);
-            const double h = sz.h >= sz.w ? 40 : 40 * sz.h / sz.w * 1.3;
-            disc(p, QColor(0x55, 0x55, 0x55), pos + QPointF(0, h / 2 + 2), 2.5);
-            drawSign(p, s.codes[0], pos, h);
-            continue;
-        }
-        // two signs on one post, the first above the second
-        const double h = 30;
-        stroke(p, QColor(0x55, 0x55, 0x55), 2.5,
-               {pos - QPointF(0, h / 2), pos + QPointF(0, h + 4)});
-        drawSign(p, s.codes[0], pos - QPointF(0, h / 2 + 1), h);
-        drawSign(p, s.codes[1], pos + QPointF(0, h / 2 + 1), h);
+}
+
+// The post with its signs at the right of an arm, before the junction.
+void drawArmSign(QPainter& p, const Layout& l, const ArmSign& s)
+{
+    const QPointF in = inward(s.arm);
+    const QPointF pos = l.round
+        ? l.g.centre - in * (l.mouth[int(s.arm)] + 30) + rightOf(in) * (l.g.halfRoad + 26)
+        : l.g.centre - in * (l.mouth[int(s.arm)] + 50) + rightOf(in) * (l.g.halfRoad + 24);
+    if (s.codes.size() == 1) {
+        SignSize sz;
+        signSize(s.codes[0], &sz);
+        const double h = sz.h >= sz.w ? 40 : 40 * sz.h / sz.w * 1.3;
+        disc(p, QColor(0x55, 0x55, 0x55), pos + QPointF(0, h / 2 + 2), 2.5);
+        drawSign(p, s.codes[0], pos, h);
+        return;
     }
+    // two signs on one post, the first above the second
+    const double h = 30;
+    stroke(p, QColor(0x55, 0x55, 0x55), 2.5, {pos - QPointF(0, h / 2), pos + QPointF(0, h + 4)});
+    drawSign(p, s.codes[0], pos - QPointF(0, h / 2 + 1), h);
+    drawSign(p, s.codes[1], pos + QPointF(0, h / 2 + 1), h);
+}
+
+}  // namespace
+
+bool sceneJunction(QPainter& p, const QString& kind, const QString& arg, QString* err)
+{
+    const JunctionKind k = junctionKindOf(kind);
+    Junction j;
+    if (!parseJunction(k, arg, &j, err))
+        return false;
+    const Layout l = layoutOf(j);
+    if (l.round)
+        drawRoundaboutRoads(p, l);
+    else
+        drawJunctionRoads(p, l, k != JunctionKind::TJunction);
+    for (Arm side : j.cyclePaths)
+        drawCyclePath(p, l, side);
+    drawStopAndWaitLines(p, l, j);
+
+    const std::vector<Placement> placed = placeRoadUsers(j);
+    // arrows first, road users on top
+    drawWays(p, j, placed);
+    drawRoadUsers(p, l, j, placed);
+    for (const ArmSign& s : j.signs)
+        drawArmSign(p, l, s);
     return true;
 }
 

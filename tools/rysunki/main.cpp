@@ -233,13 +233,14 @@ int contactSheets(const QString& inDir, const QString& prefix)
         return 2;
     }
     const int cols = 3, rows = 3, cellW = rys::kWidth + 10, cellH = rys::kHeight + 34;
+    const int perSheet = cols * rows;
     int page = 0;
-    for (qsizetype first = 0; first < files.size(); first += cols * rows) {
+    for (qsizetype first = 0; first < files.size(); first += perSheet) {
         QImage sheet(cols * cellW + 10, rows * cellH + 10, QImage::Format_RGB32);
         sheet.fill(QColor(0x50, 0x50, 0x50));
         QPainter p(&sheet);
         p.setRenderHint(QPainter::Antialiasing);
-        for (qsizetype i = first; i < std::min(files.size(), first + cols * rows); ++i) {
+        for (qsizetype i = first; i < std::min(files.size(), first + perSheet); ++i) {
             const int k = int(i - first);
             const int x = 10 + (k % cols) * cellW, y = 10 + (k / cols) * cellH;
             QImage img(in.filePath(files[i]));

@@ -50,10 +50,9 @@ void drawCarTop(QPainter& p, QPointF centre, double heading, const QColor& c, do
 void drawPathArrow(QPainter& p, const QPainterPath& path, const QColor& c)
 {
     // white halo first so the arrow stands out on grey asphalt
-    QPainterPath shaft = path;
     p.setPen(QPen(QColor(255, 255, 255, 200), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(shaft);
+    p.drawPath(path);
     const QPointF end = path.pointAtPercent(1.0);
     const double rad = qDegreesToRadians(path.angleAtPercent(1.0));
     const QPointF dir(std::cos(rad), -std::sin(rad));
@@ -447,68 +446,127 @@ void drawTractorTop(QPainter& p, QPointF c)
     box(p, QColor(0x50, 0x50, 0x50), QRectF(c.x() - 12, c.y() + 26, 24, 4), 1);  // hitch bar
 }
 
+// Where your own car stands in most of the marking pictures.
+constexpr QPointF kOwnCar(272, 280);
+
+// A solid or broken centre line with oncoming traffic, and for the tractor a
+// slow vehicle ahead of you on your side of the solid line.
+void centreLine(QPainter& p, bool broken, bool tractor)
+{
+    plainRoad(p);
+    if (broken)
+        dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 4, 30, 40);
+    else
+        solidLine(p, {kMid, 0}, {kMid, double(kHeight)}, 4);
+    drawCarTop(p, {208, 80}, 180, col::redCar);
+    if (tractor)
+        drawTractorTop(p, {272, 150});
+    drawCarTop(p, kOwnCar, 0, col::ownCar);
+}
+
+// The broken line on your side; on the left a driveway you want to turn into.
+void oneSidedLine(QPainter& p)
+{
+    plainRoad(p);
+    box(p, QColor(0xb8, 0xb4, 0xac), QRectF(60, 96, kRoadL - 60 + 6, 56));
+    box(p, QColor(0xb8, 0xb4, 0xac), QRectF(20, 40, 90, 112), 4);
+    box(p, col::road, QRectF(kRoadL, 96, 8, 56));
+    solidLine(p, {kMid - 5, 0}, {kMid - 5, double(kHeight)}, 4);
+    dashedLine(p, {kMid + 5, -10}, {kMid + 5, double(kHeight)}, 4, 30, 40);
+    drawCarTop(p, {208, 30}, 180, col::redCar);
+    QPainterPath way(kOwnCar - QPointF(0, 25));
+    way.lineTo(272, 200);
+    way.cubicTo(272, 140, 230, 124, 140, 124);
+    drawPathArrow(p, way, col::ownCar);
+    drawCarTop(p, kOwnCar, 0, col::ownCar);
+}
+
+// A hatched island in the middle of the road that nobody may drive on.
+void blockedArea(QPainter& p)
+{
+    plainRoad(p, 150, 330);
+    QPolygonF isl;
+    isl << QPointF(kMid, 30) << QPointF(kMid + 26, 110) << QPointF(kMid + 26, 240)
+        << QPointF(kMid, 320) << QPointF(kMid - 26, 240) << QPointF(kMid - 26, 110);
+    p.save();
+    QPainterPath clip;
+    clip.addPolygon(isl);
+    p.setClipPath(clip);
+    for (int i = -20; i < 20; ++i)
+        solidLine(p, {kMid - 60, i * 20.0}, {kMid + 60, i * 20.0 + 120}, 5);
+    p.restore();
+    p.setPen(QPen(kLine, 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(isl);
+    solidLine(p, {kMid, 0}, {kMid, 30}, 3.5);
+    solidLine(p, {kMid, 320}, {kMid, double(kHeight)}, 3.5);
+    drawCarTop(p, {190, 70}, 180, col::redCar);
+    drawCarTop(p, {292, 285}, 0, col::ownCar);
+}
+
+// The stop line with its stop sign, or the give-way line with its sign.
+void stopOrGiveWayLine(QPainter& p, bool stop)
+{
+    plainRoad(p);
+    junctionTop(p);
+    if (stop)
+        solidLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 9);
+    else
+        dashedLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 8, 10, 7);
+    solidLine(p, {kMid, 140}, {kMid, 200}, 3);
+    dashedLine(p, {kMid, 214}, {kMid, double(kHeight)}, 3, 22, 22);
+    drawSign(p, stop ? QStringLiteral("206") : QStringLiteral("205"), {kRoadR + 40, 180}, 52);
+    drawCarTop(p, kOwnCar + QPointF(0, 10), 0, col::ownCar);
+    drawCarTop(p, {120, 112}, 90, col::redCar);
+}
+
+// The zigzag no-stopping line at a bus stop.
+void zigzagLine(QPainter& p)
+{
+    plainRoad(p);
+    box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 70, kHeight));
+    for (int y = 0; y < kHeight; y += 24)
+        solidLine(p, {kRoadR, double(y)}, {kRoadR + 70, double(y)}, 1, QColor(0xa8, 0xa6, 0xa0));
+    dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 3, 30, 40);
+    QPolygonF zz;
+    for (int i = 0; i <= 10; ++i)
+        zz << QPointF(i % 2 ? kRoadR - 30 : kRoadR - 10, 60 + i * 23.0);
+    p.setPen(QPen(kLine, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(zz);
+    drawSign(p, QStringLiteral("224"), {kRoadR + 36, 150}, 46);
+    drawCarTop(p, {272, 330}, 0, col::ownCar);
+}
+
+// A zebra crossing with its signs on both sides and a pedestrian at the kerb.
+void zebraCrossing(QPainter& p)
+{
+    plainRoad(p);
+    box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadL - 40, 0, 40, kHeight));
+    box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 40, kHeight));
+    for (double x = kRoadL + 6; x < kRoadR - 10; x += 20)
+        box(p, kLine, QRectF(x, 120, 11, 70));
+    dashedLine(p, {kMid, 200}, {kMid, double(kHeight)}, 3, 22, 22);
+    dashedLine(p, {kMid, -10}, {kMid, 110}, 3, 22, 22);
+    drawSign(p, QStringLiteral("350"), {kRoadR + 60, 215}, 48);
+    drawSign(p, QStringLiteral("350"), {kRoadL - 60, 95}, 48);
+    drawPedestrianTop(p, {kRoadL - 14, 155}, 90);
+    drawCarTop(p, {272, 290}, 0, col::ownCar);
+}
+
 }  // namespace
 
 bool sceneMarking(QPainter& p, const QString& arg, QString* err)
 {
     auto is = [&](const char* s) { return arg == QLatin1String(s); };
-    const QPointF own(272, 280);
     if (is("durchgezogen") || is("leitlinie") || is("durchgezogen-traktor")) {
-        plainRoad(p);
-        if (is("leitlinie"))
-            dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 4, 30, 40);
-        else
-            solidLine(p, {kMid, 0}, {kMid, double(kHeight)}, 4);
-        drawCarTop(p, {208, 80}, 180, col::redCar);
-        if (is("durchgezogen-traktor"))
-            drawTractorTop(p, {272, 150});
-        drawCarTop(p, own, 0, col::ownCar);
+        centreLine(p, is("leitlinie"), is("durchgezogen-traktor"));
     } else if (is("einseitig")) {
-        // the broken line on your side; on the left a driveway you want to turn into
-        plainRoad(p);
-        box(p, QColor(0xb8, 0xb4, 0xac), QRectF(60, 96, kRoadL - 60 + 6, 56));
-        box(p, QColor(0xb8, 0xb4, 0xac), QRectF(20, 40, 90, 112), 4);
-        box(p, col::road, QRectF(kRoadL, 96, 8, 56));
-        solidLine(p, {kMid - 5, 0}, {kMid - 5, double(kHeight)}, 4);
-        dashedLine(p, {kMid + 5, -10}, {kMid + 5, double(kHeight)}, 4, 30, 40);
-        drawCarTop(p, {208, 30}, 180, col::redCar);
-        QPainterPath way(own - QPointF(0, 25));
-        way.lineTo(272, 200);
-        way.cubicTo(272, 140, 230, 124, 140, 124);
-        drawPathArrow(p, way, col::ownCar);
-        drawCarTop(p, own, 0, col::ownCar);
+        oneSidedLine(p);
     } else if (is("sperrflaeche")) {
-        plainRoad(p, 150, 330);
-        QPolygonF isl;
-        isl << QPointF(kMid, 30) << QPointF(kMid + 26, 110) << QPointF(kMid + 26, 240)
-            << QPointF(kMid, 320) << QPointF(kMid - 26, 240) << QPointF(kMid - 26, 110);
-        p.save();
-        QPainterPath clip;
-        clip.addPolygon(isl);
-        p.setClipPath(clip);
-        for (int i = -20; i < 20; ++i)
-            solidLine(p, {kMid - 60, i * 20.0}, {kMid + 60, i * 20.0 + 120}, 5);
-        p.restore();
-        p.setPen(QPen(kLine, 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolygon(isl);
-        solidLine(p, {kMid, 0}, {kMid, 30}, 3.5);
-        solidLine(p, {kMid, 320}, {kMid, double(kHeight)}, 3.5);
-        drawCarTop(p, {190, 70}, 180, col::redCar);
-        drawCarTop(p, {292, 285}, 0, col::ownCar);
+        blockedArea(p);
     } else if (is("haltlinie") || is("wartelinie")) {
-        const bool stop = is("haltlinie");
-        plainRoad(p);
-        junctionTop(p);
-        if (stop)
-            solidLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 9);
-        else
-            dashedLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 8, 10, 7);
-        solidLine(p, {kMid, 140}, {kMid, 200}, 3);
-        dashedLine(p, {kMid, 214}, {kMid, double(kHeight)}, 3, 22, 22);
-        drawSign(p, stop ? QStringLiteral("206") : QStringLiteral("205"), {kRoadR + 40, 180}, 52);
-        drawCarTop(p, own + QPointF(0, 10), 0, col::ownCar);
-        drawCarTop(p, {120, 112}, 90, col::redCar);
+        stopOrGiveWayLine(p, is("haltlinie"));
     } else if (is("pfeile")) {
         laneArrows(p);
         drawCarTop(p, {304, 310}, 0, col::ownCar);
@@ -519,32 +577,9 @@ bool sceneMarking(QPainter& p, const QString& arg, QString* err)
         drawCarTop(p, {304, 322}, 0, col::greenCar);
         drawCarTop(p, {176, 300}, 0, col::ownCar);
     } else if (is("zickzack")) {
-        plainRoad(p);
-        box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 70, kHeight));
-        for (int y = 0; y < kHeight; y += 24)
-            solidLine(p, {kRoadR, double(y)}, {kRoadR + 70, double(y)}, 1,
-                      QColor(0xa8, 0xa6, 0xa0));
-        dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 3, 30, 40);
-        QPolygonF zz;
-        for (int i = 0; i <= 10; ++i)
-            zz << QPointF(i % 2 ? kRoadR - 30 : kRoadR - 10, 60 + i * 23.0);
-        p.setPen(QPen(kLine, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPolyline(zz);
-        drawSign(p, QStringLiteral("224"), {kRoadR + 36, 150}, 46);
-        drawCarTop(p, {272, 330}, 0, col::ownCar);
+        zigzagLine(p);
     } else if (is("fussgaengerueberweg")) {
-        plainRoad(p);
-        box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadL - 40, 0, 40, kHeight));
-        box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 40, kHeight));
-        for (double x = kRoadL + 6; x < kRoadR - 10; x += 20)
-            box(p, kLine, QRectF(x, 120, 11, 70));
-        dashedLine(p, {kMid, 200}, {kMid, double(kHeight)}, 3, 22, 22);
-        dashedLine(p, {kMid, -10}, {kMid, 110}, 3, 22, 22);
-        drawSign(p, QStringLiteral("350"), {kRoadR + 60, 215}, 48);
-        drawSign(p, QStringLiteral("350"), {kRoadL - 60, 95}, 48);
-        drawPedestrianTop(p, {kRoadL - 14, 155}, 90);
-        drawCarTop(p, {272, 290}, 0, col::ownCar);
+        zebraCrossing(p);
     } else {
         *err = QStringLiteral("unknown marking '%1'").arg(arg);
         return false;
