@@ -191,7 +191,7 @@ void Sprawdz(const Wiersz &w, const StanWiersza &s)
 
 TEST_F(Wyglad, Rows_showFromFlags)
 {
-    const auto wiersze = Utworz_wiersze(okno.get(), true);
+    const auto wiersze = Utworz_wiersze(okno.get(), Akcelerator::Z);
     for (const Wiersz &w : wiersze)
         Sprawdz(w, NIEZAZNACZONY);
     const std::pair<std::int16_t, bool> tabela[] = {{-1, true},  {0, false},     {1, false},
@@ -206,7 +206,7 @@ TEST_F(Wyglad, Rows_showFromFlags)
 
 TEST_F(Wyglad, Rows_toggleByFaceColour)
 {
-    const auto wiersze = Utworz_wiersze(okno.get(), true);
+    const auto wiersze = Utworz_wiersze(okno.get(), Akcelerator::Z);
     const std::pair<QColor, std::int16_t> tabela[] = {{Kolor::PrzyciskNiebieski, -1},
                                                       {Kolor::Zielony, 0},
                                                       {Kolor::Czerwony, 0},
@@ -221,12 +221,12 @@ TEST_F(Wyglad, Rows_toggleByFaceColour)
 
 TEST_F(Wyglad, Rows_captionsWithOrWithoutAccelerator)
 {
-    const auto z = Utworz_wiersze(okno.get(), true);
+    const auto z = Utworz_wiersze(okno.get(), Akcelerator::Z);
     EXPECT_EQ(z[2].cmd->text(), QStringLiteral("&C"));
     EXPECT_EQ(z[2].cmd->objectName(), QStringLiteral("cmdC"));
     EXPECT_EQ(z[2].lbl->objectName(), QStringLiteral("lblOdpC"));
     QWidget inne;
-    const auto bez = Utworz_wiersze(&inne, false);
+    const auto bez = Utworz_wiersze(&inne, Akcelerator::Bez);
     EXPECT_EQ(bez[2].cmd->text(), QStringLiteral("C"));
 }
 
@@ -266,7 +266,15 @@ TEST_F(Wyglad, Panel_hiddenAtFirstThenShownAndHiddenAsAWhole)
 {
     auto *obszar = new QLabel(okno.get());
     Umiesc(obszar, 120, 120, 7215, 5295);
-    Panel panel = Utworz_panel(obszar, {1800, 1560, 1920, 1680, 1920, 3960, 2640, 13.5},
+    Panel panel = Utworz_panel(obszar,
+                               {.ramkaX = 1800,
+                                .ramkaY = 1560,
+                                .tekstX = 1920,
+                                .tekstY = 1680,
+                                .takX = 1920,
+                                .nieX = 3960,
+                                .przyciskiY = 2640,
+                                .punktyTekstu = 13.5},
                                QStringLiteral("Willst du sicher den Test beenden?"));
     const QList<QWidget *> cztery = {panel.lblKoniec, panel.lblTekst, panel.cmdTak, panel.cmdNie};
     for (QWidget *w : cztery) {

@@ -272,15 +272,16 @@ void Ulozenie_logo(QWidget *okno, std::array<QLabel *, 32> &imgLogo)
     }
 }
 
-std::array<Wiersz, LICZBA_ODPOWIEDZI> Utworz_wiersze(QWidget *okno, bool zAkceleratorem)
+std::array<Wiersz, LICZBA_ODPOWIEDZI> Utworz_wiersze(QWidget *okno, Akcelerator akcelerator)
 {
     std::array<Wiersz, LICZBA_ODPOWIEDZI> wiersze;
     static const char *const litery[LICZBA_ODPOWIEDZI] = {"A", "B", "C"};
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a) {
         const QString litera = QString::fromLatin1(litery[a]);
         const double y = 6840 + 720.0 * a;
-        auto *cmd = new Przycisk(okno, QStringLiteral("cmd") + litera,
-                                 zAkceleratorem ? QStringLiteral("&") + litera : litera);
+        auto *cmd =
+            new Przycisk(okno, QStringLiteral("cmd") + litera,
+                         akcelerator == Akcelerator::Z ? QStringLiteral("&") + litera : litera);
         cmd->setFont(Czcionka(Kroj::TimesNewRoman, 24));
         Umiesc(cmd, 120, y, 975, 615);
         auto *lbl = new Etykieta(okno, QStringLiteral("lblOdp") + litera);
@@ -327,7 +328,7 @@ std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic, const 
 }
 
 std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks,
-                                                         double x1, double x2, double y0,
+                                                         const UkladKolumny &uklad,
                                                          const QColor &kolorTekstu)
 {
     std::array<Etykieta *, LICZBA_POZYCJI + 1> litery{};
@@ -335,8 +336,8 @@ std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const 
         auto *lbl = new Etykieta(rodzic, prefiks + QString::number(i));
         lbl->setFont(Czcionka(Kroj::TimesNewRoman, 14.25));
         lbl->ustawKolorTekstu(kolorTekstu);
-        const double x = i <= 9 ? x1 : x2;
-        const double y = y0 + 360.0 * ((i - 1) % 9);
+        const double x = i <= 9 ? uklad.x1 : uklad.x2;
+        const double y = uklad.y0 + 360.0 * ((i - 1) % 9);
         Umiesc(lbl, x, y, 855, 375);
         litery[std::size_t(i)] = lbl;
     }

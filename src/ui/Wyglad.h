@@ -119,8 +119,10 @@ struct Wiersz {
     Przycisk *cmd = nullptr;
     Etykieta *lbl = nullptr;
 };
-// Builds rows A, B and C at their places; captions with or without accelerator.
-std::array<Wiersz, LICZBA_ODPOWIEDZI> Utworz_wiersze(QWidget *okno, bool zAkceleratorem);
+// Whether the letter buttons carry their letter as an accelerator ("&A").
+enum class Akcelerator { Z, Bez };
+// Builds rows A, B and C at their places.
+std::array<Wiersz, LICZBA_ODPOWIEDZI> Utworz_wiersze(QWidget *okno, Akcelerator akcelerator);
 // Show from flags: -1 ticked, anything else not ticked.
 void Pokaz_z_flagi(const Wiersz &wiersz, std::int16_t flaga);
 // Toggle by face colour: button blue becomes ticked (-1), any other face not ticked (0).
@@ -135,7 +137,7 @@ std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic,
                                                          const UkladKolumny &uklad);
 // Letter labels beside the numbers (lblOdp or lblPOdp), at x offsets of the number.
 std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const QString &prefiks,
-                                                         double x1, double x2, double y0,
+                                                         const UkladKolumny &uklad,
                                                          const QColor &kolorTekstu);
 
 // Previous / Next pair with the "<>" label between them, and cmdKoniec above Next.

@@ -38,7 +38,7 @@ frmNauka::frmNauka(QWidget *rodzic)
     PicRysunek = obszar.PicRysunek;
     lblPytanie = obszar.lblPytanie;
 
-    wiersze = Utworz_wiersze(this, true);
+    wiersze = Utworz_wiersze(this, Akcelerator::Z);
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
         connect(wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
                 [this, a] { cmdOdp_Click(a); });
@@ -60,7 +60,15 @@ frmNauka::frmNauka(QWidget *rodzic)
     Utworz_podpowiedz();
     Utworz_wynik();
 
-    panel = Utworz_panel(PicRysunek, {1560, 1680, 1680, 1800, 1680, 3720, 2760, 12},
+    panel = Utworz_panel(PicRysunek,
+                         {.ramkaX = 1560,
+                          .ramkaY = 1680,
+                          .tekstX = 1680,
+                          .tekstY = 1800,
+                          .takX = 1680,
+                          .nieX = 3720,
+                          .przyciskiY = 2760,
+                          .punktyTekstu = 12},
                          QStringLiteral("Willst du sicher die Lehre beenden?"));
     connect(panel.cmdTak, &QPushButton::clicked, this, &frmNauka::cmdTak_Click);
     connect(panel.cmdNie, &QPushButton::clicked, this, &frmNauka::cmdNie_Click);

@@ -26,7 +26,15 @@ frmStart::frmStart(QWidget *rodzic)
     cmdKoniec = new Przycisk(this, QStringLiteral("cmdKoniec"), QStringLiteral("&Ende"));
     Umiesc_przycisk(cmdKoniec, 4440, 4080);
 
-    panel = Utworz_panel(Picture1, {960, 1200, 1080, 1320, 1080, 3120, 2280, 12},
+    panel = Utworz_panel(Picture1,
+                         {.ramkaX = 960,
+                          .ramkaY = 1200,
+                          .tekstX = 1080,
+                          .tekstY = 1320,
+                          .takX = 1080,
+                          .nieX = 3120,
+                          .przyciskiY = 2280,
+                          .punktyTekstu = 12},
                          QStringLiteral("Willst du sicher den Programm beenden?"));
 
     connect(cmdTest, &QPushButton::clicked, this, &frmStart::cmdTest_Click);

@@ -35,7 +35,7 @@ frmTest::frmTest(QWidget *rodzic)
     PicRysunek = obszar.PicRysunek;
     lblPytanie = obszar.lblPytanie;
 
-    wiersze = Utworz_wiersze(this, true);
+    wiersze = Utworz_wiersze(this, Akcelerator::Z);
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
         connect(wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
                 [this, a] { cmdOdp_Click(a); });
@@ -52,10 +52,19 @@ frmTest::frmTest(QWidget *rodzic)
     Utworz_zegar();
 
     // Numbers are only shown here; a click on them does nothing.
-    lblPyt = Utworz_numery(this, {7560, 9000, 720});
-    lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), 8040, 9480, 720, Kolor::JasnyZielony);
+    lblPyt = Utworz_numery(this, {.x1 = 7560, .x2 = 9000, .y0 = 720});
+    lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), {.x1 = 8040, .x2 = 9480, .y0 = 720},
+                           Kolor::JasnyZielony);
 
-    panel = Utworz_panel(PicRysunek, {1800, 1560, 1920, 1680, 1920, 3960, 2640, 13.5},
+    panel = Utworz_panel(PicRysunek,
+                         {.ramkaX = 1800,
+                          .ramkaY = 1560,
+                          .tekstX = 1920,
+                          .tekstY = 1680,
+                          .takX = 1920,
+                          .nieX = 3960,
+                          .przyciskiY = 2640,
+                          .punktyTekstu = 13.5},
                          QStringLiteral("Willst du sicher den Test beenden?"));
     connect(panel.cmdTak, &QPushButton::clicked, this, &frmTest::cmdTak_Click);
     connect(panel.cmdNie, &QPushButton::clicked, this, &frmTest::cmdNie_Click);

@@ -152,9 +152,11 @@ void frmWyniki::Utworz_ramke()
     lblEgzamin->ustawRamke(true);
     Dopasuj_do_tekstu(lblEgzamin, 2467.5, 3480, 165, 465);
 
-    lblPyt = Utworz_numery(Frame1, {4920, 7080, 1440});
-    lblOdp = Utworz_litery(Frame1, QStringLiteral("lblOdp"), 5400, 7560, 1440, Kolor::JasnyZielony);
-    lblPOdp = Utworz_litery(Frame1, QStringLiteral("lblPOdp"), 6240, 8400, 1440, Kolor::Zolty);
+    lblPyt = Utworz_numery(Frame1, {.x1 = 4920, .x2 = 7080, .y0 = 1440});
+    lblOdp = Utworz_litery(Frame1, QStringLiteral("lblOdp"), {.x1 = 5400, .x2 = 7560, .y0 = 1440},
+                           Kolor::JasnyZielony);
+    lblPOdp = Utworz_litery(Frame1, QStringLiteral("lblPOdp"), {.x1 = 6240, .x2 = 8400, .y0 = 1440},
+                            Kolor::Zolty);
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         lblOdp[std::size_t(i)]->ustawTlo(Kolor::TloNiebieskie);
         lblPOdp[std::size_t(i)]->ustawTlo(Kolor::TloNiebieskie);

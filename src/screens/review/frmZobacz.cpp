@@ -32,7 +32,7 @@ frmZobacz::frmZobacz(QWidget *rodzic)
     lblPytanie = obszar.lblPytanie;
 
     // The rows only show the candidate's ticks: no accelerators, and never enabled.
-    wiersze = Utworz_wiersze(this, false);
+    wiersze = Utworz_wiersze(this, Akcelerator::Bez);
     cmdA = wiersze[0].cmd;
     cmdB = wiersze[1].cmd;
     cmdC = wiersze[2].cmd;
@@ -50,9 +50,11 @@ frmZobacz::frmZobacz(QWidget *rodzic)
     lblGood->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Umiesc(lblGood, 8520, 120, 3375, 375);
 
-    lblPyt = Utworz_numery(this, {7560, 9720, 720});
-    lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), 8040, 10200, 720, Kolor::JasnyZielony);
-    lblPOdp = Utworz_litery(this, QStringLiteral("lblPOdp"), 8880, 11040, 720, Kolor::Zolty);
+    lblPyt = Utworz_numery(this, {.x1 = 7560, .x2 = 9720, .y0 = 720});
+    lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), {.x1 = 8040, .x2 = 10200, .y0 = 720},
+                           Kolor::JasnyZielony);
+    lblPOdp = Utworz_litery(this, QStringLiteral("lblPOdp"), {.x1 = 8880, .x2 = 11040, .y0 = 720},
+                            Kolor::Zolty);
 
     lblTekst = new Etykieta(this, QStringLiteral("lblTekst"),
                             QStringLiteral("Um zur Frage zu gehen, klick ihre Nummer"));
