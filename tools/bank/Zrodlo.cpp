@@ -141,12 +141,12 @@ public:
             return false;
         if (!(l = nastepny("Bereich")) || !liczba(*l, "Bereich", 1, 18, p.Grupa))
             return false;
-        std::string bild;
-        if (!(l = nastepny("Bild")) || !wartosc(*l, "Bild", bild))
+        std::string rysunek;
+        if (!(l = nastepny("Bild")) || !wartosc(*l, "Bild", rysunek))
             return false;
-        if (bild == "-")
-            bild.clear();
-        if (!pole(*l, bild, Pole::SzerRysunek, "Bild", p.Rysunek))
+        if (rysunek == "-")
+            rysunek.clear();
+        if (!pole(*l, rysunek, Pole::SzerRysunek, "Bild", p.Rysunek))
             return false;
         p.Znak.assign(1, u' ');
         std::string tekst;
@@ -277,8 +277,8 @@ std::string Zapisz_zrodlo(const std::vector<Pytanie> &rekordy,
         }
         s += "\nNr: " + std::to_string(p.Nr) + "\n";
         s += "Bereich: " + std::to_string(p.Grupa) + "\n";
-        const std::string bild = Utf8_bez_dopelnienia(p.Rysunek);
-        s += "Bild: " + (bild.empty() ? std::string("-") : bild) + "\n";
+        const std::string rysunek = Utf8_bez_dopelnienia(p.Rysunek);
+        s += "Bild: " + (rysunek.empty() ? std::string("-") : rysunek) + "\n";
         if (p.Znak != u" ")
             s += "Znak: " + tekstUtf8(p.Znak) + "\n";
         s += "Frage: " + Utf8_bez_dopelnienia(p.Tresc) + "\n";

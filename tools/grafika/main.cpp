@@ -60,9 +60,9 @@ void znakProducenta(QPainter &p, const QPointF &lewyGorny)
 
 QImage logo()
 {
-    QImage obraz(224, 51, QImage::Format_RGB32);
-    obraz.fill(QColor(0, 0, 192));
-    QPainter p(&obraz);
+    QImage grafika(224, 51, QImage::Format_RGB32);
+    grafika.fill(QColor(0, 0, 192));
+    QPainter p(&grafika);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(blekit);
@@ -79,29 +79,29 @@ QImage logo()
                QStringLiteral("Tamvik B"));
     p.setPen(QPen(jasny, 3));
     p.drawText(QRectF(10, 9, 33, 33), Qt::AlignCenter, QStringLiteral("B"));
-    return obraz;
+    return grafika;
 }
 
 QImage ikona(int rozmiar)
 {
-    QImage obraz(rozmiar, rozmiar, QImage::Format_ARGB32);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
+    QImage grafika(rozmiar, rozmiar, QImage::Format_ARGB32);
+    grafika.fill(Qt::transparent);
+    QPainter p(&grafika);
     p.setRenderHint(QPainter::Antialiasing);
     godlo(p, QRectF(0, 0, rozmiar, rozmiar));
-    return obraz;
+    return grafika;
 }
 
 QImage tytul()
 {
-    QImage obraz(401, 249, QImage::Format_RGB32);
-    obraz.fill(QColor(0, 0, 160));
-    QPainter p(&obraz);
+    QImage grafika(401, 249, QImage::Format_RGB32);
+    grafika.fill(QColor(0, 0, 160));
+    QPainter p(&grafika);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient tlo(0, 0, 0, 249);
     tlo.setColorAt(0, QColor(0, 0, 200));
     tlo.setColorAt(1, QColor(0, 0, 110));
-    p.fillRect(obraz.rect(), tlo);
+    p.fillRect(grafika.rect(), tlo);
     godlo(p, QRectF(16, 14, 70, 70));
 
     QFont f(QStringLiteral("Liberation Serif"));
@@ -131,15 +131,15 @@ QImage tytul()
                               "Nummer üben, mit sofortiger Prüfung der Antwort."));
 
     znakProducenta(p, QPointF(262, 214));
-    return obraz;
+    return grafika;
 }
 
 // A white pointing hand with a blue cuff; the fingertip is at (12, 1).
 QImage reka()
 {
-    QImage obraz(32, 32, QImage::Format_ARGB32);
-    obraz.fill(Qt::transparent);
-    QPainter p(&obraz);
+    QImage grafika(32, 32, QImage::Format_ARGB32);
+    grafika.fill(Qt::transparent);
+    QPainter p(&grafika);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath dlon;
     dlon.moveTo(10.5, 3);
@@ -160,7 +160,7 @@ QImage reka()
     p.drawLine(QPointF(22, 13.5), QPointF(22, 17));
     p.setBrush(QColor(0, 0, 255));
     p.drawRect(QRectF(12, 24, 14, 6));
-    return obraz;
+    return grafika;
 }
 
 } // namespace
