@@ -30,9 +30,8 @@ public:
     // the hand-over then keeps the current screen.
     virtual Blad Form_Load() = 0;
 
-    // The screen's key table: of the rows of the key, the first whose button works is
-    // pressed. Plain keys only (Shift aside): with Ctrl, Alt or Meta a letter is a
-    // shortcut, not a key of the table. The key still goes on to the focused control.
+    // The screen's key table (Tabela_klawiszy::Nacisnij). The key still goes on to the
+    // focused control.
     void Form_KeyPress(QKeyEvent *zdarzenie);
 
 protected:
@@ -47,5 +46,5 @@ protected:
     void Blad_odczytu(const Blad &blad, std::optional<Cel> dokad);
 
 private:
-    std::vector<Klawisz> m_klawisze;
+    Tabela_klawiszy m_klawisze;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
 
-// One row of a screen's key table: a key and the button it presses. A letter stands for
+// One row of a window's key table: a key and the button it presses. A letter stands for
 // both cases. A button of a panel presses only while it is shown, any other whenever it
 // works; either way never while it is greyed. A row without a button runs a rule of the
-// screen's own, which says whether it took the key.
+// window's own, which says whether it took the key.
 struct Klawisz {
     enum Warunek {
         Aktywny,  // the button works
@@ -19,4 +21,20 @@ struct Klawisz {
     QAbstractButton *przycisk = nullptr;
     Warunek warunek = Aktywny;
     std::function<bool()> akcja = {};
+};
+
+// The key table of a window: the screens' and the explanation window's keys all go
+// through one of these.
+class Tabela_klawiszy
+{
+public:
+    void Dodaj(const std::vector<Klawisz> &wiersze);
+
+    // Of the rows of the key, presses the first whose button works; true when one did.
+    // Plain keys only (Shift aside): with Ctrl, Alt or Meta a letter is a shortcut habit
+    // (Ctrl+Z), never a key of the table.
+    bool Nacisnij(const QKeyEvent *zdarzenie) const;
+
+private:
+    std::vector<Klawisz> m_wiersze;
 };

@@ -108,6 +108,13 @@ frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
     Umiesc_przycisk(cmdZamknij, (SZEROKOSC - PRZYCISK_SZER) / 2, 5160);
     connect(cmdZamknij, &QPushButton::clicked, this, &frmErklarung::cmdZamknij_Click);
     cmdZamknij->setFocus();
+    // The one button is the window's default and cancel button, and has its letter and the
+    // key that opened the window.
+    klawisze.Dodaj({{Qt::Key_S, cmdZamknij},
+                    {Qt::Key_H, cmdZamknij},
+                    {Qt::Key_Return, cmdZamknij},
+                    {Qt::Key_Enter, cmdZamknij},
+                    {Qt::Key_Escape, cmdZamknij}});
 
     Nazwij_kontrolki(this);
     // Leaving the screen below takes the window with it.
@@ -121,22 +128,9 @@ void frmErklarung::cmdZamknij_Click()
 
 void frmErklarung::keyPressEvent(QKeyEvent *zdarzenie)
 {
-    // The one button is the window's default and cancel button, and has its letter and
-    // the key that opened the window.
-    if (!(zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        switch (zdarzenie->key()) {
-        case Qt::Key_S:
-        case Qt::Key_H:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            Kliknij_jesli_aktywny(cmdZamknij);
-            return;
-        default:
-            break;
-        }
-    }
-    QWidget::keyPressEvent(zdarzenie);
+    // A key of the window's own is not passed on: the screen below must not see it.
+    if (!klawisze.Nacisnij(zdarzenie))
+        QWidget::keyPressEvent(zdarzenie);
 }
 
 void frmErklarung::closeEvent(QCloseEvent *zdarzenie)

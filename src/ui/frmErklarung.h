@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Klawisz.h"
 #include "Wyglad.h"
 
 #include <QPointer>
@@ -41,6 +42,7 @@ private:
     Etykieta *lblErklarung = nullptr;
     Etykieta *lblQuelle = nullptr;
     Przycisk *cmdZamknij = nullptr;
+    Tabela_klawiszy klawisze;
 };
 
 // Shown in place of the explanation when the file has none for the record.

@@ -1,0 +1,43 @@
+#include "Klawisz.h"
+
+#include "Wyglad.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+
+namespace {
+
+bool Nacisnij_wiersz(const Klawisz &wiersz)
+{
+    if (wiersz.akcja)
+        return wiersz.akcja();
+    switch (wiersz.warunek) {
+    case Klawisz::Aktywny:
+        return Kliknij_jesli_aktywny(wiersz.przycisk);
+    case Klawisz::Widoczny:
+        return Kliknij_jesli_widoczny(wiersz.przycisk);
+    case Klawisz::Z_fokusem:
+        // The window's own focus, whether or not the window is the active one.
+        return wiersz.przycisk && wiersz.przycisk->window()->focusWidget() == wiersz.przycisk
+            && Kliknij_jesli_widoczny(wiersz.przycisk);
+    }
+    return false;
+}
+
+} // namespace
+
+void Tabela_klawiszy::Dodaj(const std::vector<Klawisz> &wiersze)
+{
+    m_wiersze.insert(m_wiersze.end(), wiersze.begin(), wiersze.end());
+}
+
+bool Tabela_klawiszy::Nacisnij(const QKeyEvent *zdarzenie) const
+{
+    if (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    for (const Klawisz &wiersz : m_wiersze) {
+        if (wiersz.klawisz == zdarzenie->key() && Nacisnij_wiersz(wiersz))
+            return true;
+    }
+    return false;
+}
