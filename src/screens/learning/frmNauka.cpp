@@ -26,6 +26,16 @@ constexpr double WYNIK_GORA = 3960;
 constexpr double WYNIK_PUSTY_SZER = 135;
 constexpr double WYNIK_PUSTY_WYS = 360;
 
+// The end confirmation over the picture area.
+constexpr UkladPanelu UKLAD_PANELU{.ramkaX = 1560,
+                                   .ramkaY = 1680,
+                                   .tekstX = 1680,
+                                   .tekstY = 1800,
+                                   .takX = 1680,
+                                   .nieX = 3720,
+                                   .przyciskiY = 2760,
+                                   .punktyTekstu = 12};
+
 } // namespace
 
 frmNauka::frmNauka(QWidget *rodzic)
@@ -60,15 +70,7 @@ frmNauka::frmNauka(QWidget *rodzic)
     Utworz_podpowiedz();
     Utworz_wynik();
 
-    panel = Utworz_panel(PicRysunek,
-                         {.ramkaX = 1560,
-                          .ramkaY = 1680,
-                          .tekstX = 1680,
-                          .tekstY = 1800,
-                          .takX = 1680,
-                          .nieX = 3720,
-                          .przyciskiY = 2760,
-                          .punktyTekstu = 12},
+    panel = Utworz_panel(PicRysunek, UKLAD_PANELU,
                          QStringLiteral("Willst du sicher die Lehre beenden?"));
     connect(panel.cmdTak, &QPushButton::clicked, this, &frmNauka::cmdTak_Click);
     connect(panel.cmdNie, &QPushButton::clicked, this, &frmNauka::cmdNie_Click);

@@ -4,6 +4,20 @@
 
 #include <QPixmap>
 
+namespace {
+
+// The end confirmation over the picture area.
+constexpr UkladPanelu UKLAD_PANELU{.ramkaX = 960,
+                                   .ramkaY = 1200,
+                                   .tekstX = 1080,
+                                   .tekstY = 1320,
+                                   .takX = 1080,
+                                   .nieX = 3120,
+                                   .przyciskiY = 2280,
+                                   .punktyTekstu = 12};
+
+} // namespace
+
 frmStart::frmStart(QWidget *rodzic)
     : Ekran(rodzic)
 {
@@ -26,15 +40,7 @@ frmStart::frmStart(QWidget *rodzic)
     cmdKoniec = new Przycisk(this, QStringLiteral("cmdKoniec"), QStringLiteral("&Ende"));
     Umiesc_przycisk(cmdKoniec, 4440, 4080);
 
-    panel = Utworz_panel(Picture1,
-                         {.ramkaX = 960,
-                          .ramkaY = 1200,
-                          .tekstX = 1080,
-                          .tekstY = 1320,
-                          .takX = 1080,
-                          .nieX = 3120,
-                          .przyciskiY = 2280,
-                          .punktyTekstu = 12},
+    panel = Utworz_panel(Picture1, UKLAD_PANELU,
                          QStringLiteral("Willst du sicher den Programm beenden?"));
 
     connect(cmdTest, &QPushButton::clicked, this, &frmStart::cmdTest_Click);

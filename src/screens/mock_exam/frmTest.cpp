@@ -23,6 +23,16 @@ void ustawTlo(QWidget *w, const QColor &kolor)
     w->setPalette(paleta);
 }
 
+// The end confirmation over the picture area.
+constexpr UkladPanelu UKLAD_PANELU{.ramkaX = 1800,
+                                   .ramkaY = 1560,
+                                   .tekstX = 1920,
+                                   .tekstY = 1680,
+                                   .takX = 1920,
+                                   .nieX = 3960,
+                                   .przyciskiY = 2640,
+                                   .punktyTekstu = 13.5};
+
 } // namespace
 
 frmTest::frmTest(QWidget *rodzic)
@@ -56,15 +66,7 @@ frmTest::frmTest(QWidget *rodzic)
     lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), {.x1 = 8040, .x2 = 9480, .y0 = 720},
                            Kolor::JasnyZielony);
 
-    panel = Utworz_panel(PicRysunek,
-                         {.ramkaX = 1800,
-                          .ramkaY = 1560,
-                          .tekstX = 1920,
-                          .tekstY = 1680,
-                          .takX = 1920,
-                          .nieX = 3960,
-                          .przyciskiY = 2640,
-                          .punktyTekstu = 13.5},
+    panel = Utworz_panel(PicRysunek, UKLAD_PANELU,
                          QStringLiteral("Willst du sicher den Test beenden?"));
     connect(panel.cmdTak, &QPushButton::clicked, this, &frmTest::cmdTak_Click);
     connect(panel.cmdNie, &QPushButton::clicked, this, &frmTest::cmdNie_Click);
