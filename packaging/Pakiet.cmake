@@ -2,14 +2,26 @@
 # copyright file and the changelog, compressed the way Debian keeps them; and the package's
 # own fields. `make package` builds it with CPack.
 
+# The changelog and the metainfo keep the history of releases; their newest entry must be
+# the version of project(), which the program, the certificate and the manual pages show.
+file(STRINGS packaging/changelog TAMVIK_CHANGELOG LIMIT_COUNT 1)
+file(READ packaging/${TAMVIK_ID}.metainfo.xml TAMVIK_METAINFO)
+string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${TAMVIK_METAINFO}")
+set(TAMVIK_METAINFO_WERSJA "${CMAKE_MATCH_1}")
+if(NOT TAMVIK_CHANGELOG MATCHES "^tamvikb \\(${PROJECT_VERSION}\\) "
+   OR NOT TAMVIK_METAINFO_WERSJA STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog and packaging/${TAMVIK_ID}.metainfo.xml must "
+    "begin with the release ${PROJECT_VERSION} of project()")
+endif()
+
 set(TAMVIK_MAN ${CMAKE_CURRENT_BINARY_DIR}/man)
 set(TAMVIK_DOC_PLIKI)
 foreach(strona IN ITEMS tamvikb tamvik-bank)
+  configure_file(packaging/man/${strona}.1.in ${TAMVIK_MAN}/${strona}.1 @ONLY)
   set(wynik ${TAMVIK_MAN}/${strona}.1.gz)
   add_custom_command(OUTPUT ${wynik}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${TAMVIK_MAN}
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/man/${strona}.1 > ${wynik}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/man/${strona}.1
+    COMMAND gzip -9n -c ${TAMVIK_MAN}/${strona}.1 > ${wynik}
+    DEPENDS ${TAMVIK_MAN}/${strona}.1
     VERBATIM)
   list(APPEND TAMVIK_DOC_PLIKI ${wynik})
   install(FILES ${wynik} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
