@@ -28,7 +28,8 @@ private:
     void Odswiez_pytanie();
     void Pokaz_pytanie();
     void Pokaz_rysunek();
-    // Reads and shows the question at NrPyt; a record that cannot be read leaves for the menu.
+    // Reads and shows the question at NrPyt; a record that cannot be read goes back to the
+    // results, which need no file.
     bool Pokaz_biezace();
     // The window with the explanation of the question at NrPyt.
     bool Pokaz_objasnienie();
