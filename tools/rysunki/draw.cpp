@@ -4,11 +4,13 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPolygonF>
+#include <QRadialGradient>
 #include <QtMath>
 
 #include <algorithm>
 
 namespace rys {
+namespace {
 
 QFont sansFont(bool bold)
 {
@@ -20,6 +22,8 @@ QFont sansFont(bool bold)
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
+
+}  // namespace
 
 void stroke(QPainter& p, const QColor& c, double width, std::initializer_list<QPointF> pts)
 {
@@ -58,27 +62,18 @@ void box(QPainter& p, const QColor& c, const QRectF& r, double radius)
         p.drawRect(r);
 }
 
-void textFit(QPainter& p, const QString& text, const QRectF& r, const QColor& c, bool bold,
-             double squeeze)
+void glow(QPainter& p, QPointF c, double r, const QColor& col, int alpha)
 {
-    QPainterPath path;
-    path.addText(0, 0, sansFont(bold), text);
-    QRectF br = path.boundingRect();
-    if (br.isEmpty())
-        return;
-    double sy = r.height() / br.height();
-    double sx = sy * squeeze;
-    if (br.width() * sx > r.width()) {
-        sx = r.width() / br.width();
-        sy = std::min(sy, sx / 0.7);  // narrow letters first, then shrink both
-    }
-    QTransform t;
-    t.translate(r.center().x(), r.center().y());
-    t.scale(sx, sy);
-    t.translate(-br.center().x(), -br.center().y());
+    QRadialGradient g(c, r);
+    QColor a = col;
+    a.setAlpha(alpha);
+    QColor z = col;
+    z.setAlpha(0);
+    g.setColorAt(0.0, a);
+    g.setColorAt(1.0, z);
     p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPath(t.map(path));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
 }
 
 void textCap(QPainter& p, const QString& text, QPointF centre, double capHeight, double maxWidth,

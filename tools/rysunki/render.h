@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,18 +20,11 @@ constexpr int kHeight = 353;
 namespace col {
 inline const QColor background{0xf1, 0xf2, 0xf3};
 inline const QColor signRed{0xc8, 0x10, 0x2e};
-inline const QColor signBlue{0x00, 0x5a, 0xa8};
-inline const QColor signYellow{0xf7, 0xc3, 0x00};
-inline const QColor signGreen{0x00, 0x87, 0x4b};
 inline const QColor black{0x1a, 0x1a, 0x1a};
 inline const QColor white{0xff, 0xff, 0xff};
-inline const QColor grey{0x8c, 0x8c, 0x8c};
-inline const QColor darkGrey{0x4a, 0x4a, 0x4a};
 inline const QColor edge{0x70, 0x70, 0x70};
 inline const QColor grass{0x9c, 0xc8, 0x6e};
 inline const QColor road{0x86, 0x89, 0x8c};
-inline const QColor roadDark{0x6f, 0x72, 0x75};
-inline const QColor sky{0xe4, 0xec, 0xf3};
 inline const QColor ownCar{0x1e, 0x5b, 0xd6};
 inline const QColor redCar{0xd8, 0x3a, 0x2e};
 inline const QColor yellowCar{0xf0, 0xc4, 0x19};
@@ -43,8 +35,6 @@ inline const QColor police{0x1f, 0x3a, 0x6e};
 
 // ---- basic drawing -------------------------------------------------------
 
-QFont sansFont(bool bold);
-
 // Strokes a polyline with round caps and joins.
 void stroke(QPainter& p, const QColor& c, double width, std::initializer_list<QPointF> pts);
 // Filled disc without outline.
@@ -53,11 +43,9 @@ void disc(QPainter& p, const QColor& c, QPointF centre, double r);
 void poly(QPainter& p, const QColor& c, std::initializer_list<QPointF> pts);
 // Filled rectangle without outline (optionally rounded).
 void box(QPainter& p, const QColor& c, const QRectF& r, double radius = 0);
+// A lamp's light: a disc of radius r fading out from `alpha` at its centre.
+void glow(QPainter& p, QPointF c, double r, const QColor& col, int alpha = 150);
 
-// Text scaled so that its glyphs fill `r` as far as possible (never wider
-// than r, never taller), centred; `squeeze` < 1 narrows the letters.
-void textFit(QPainter& p, const QString& text, const QRectF& r, const QColor& c, bool bold = true,
-             double squeeze = 1.0);
 // Text with the given cap height, centred on `centre`, shrunk to `maxWidth`.
 void textCap(QPainter& p, const QString& text, QPointF centre, double capHeight, double maxWidth,
              const QColor& c, bool bold = true);
@@ -114,6 +102,9 @@ bool sceneVehicle(QPainter& p, const QString& arg, QString* err);
 bool sceneTrailer(QPainter& p, const QString& arg, QString* err);
 // Road seen from the side below `top`, with its centre line.
 void roadSide(QPainter& p, double top);
+// Grass with a road from x = left to x = right running up the whole picture,
+// its edge lines drawn, no centre line.
+void plainRoad(QPainter& p, double left, double right);
 
 // Top-down car: centre, heading in degrees (0 = north, 90 = east).
 void drawCarTop(QPainter& p, QPointF centre, double heading, const QColor& c, double len = 44,

@@ -20,20 +20,6 @@ const QColor kLampAmber{0xf6, 0xa8, 0x00};
 const QColor kLampGreen{0x1f, 0xb5, 0x4c};
 const QColor kLampBlue{0x2f, 0x72, 0xe8};
 
-void glow(QPainter& p, QPointF c, double r, const QColor& col)
-{
-    QRadialGradient g(c, r);
-    QColor a = col;
-    a.setAlpha(150);
-    QColor z = col;
-    z.setAlpha(0);
-    g.setColorAt(0.0, a);
-    g.setColorAt(1.0, z);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, r, r);
-}
-
 void groundShadow(QPainter& p, QPointF c, double rx, double ry)
 {
     p.setPen(Qt::NoPen);

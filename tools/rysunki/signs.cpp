@@ -18,6 +18,12 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("{{WERT}}");
 
+// The placeholder {{WERTn}} of the n-th value, used from the second value on.
+QByteArray numberedPlaceholder(qsizetype n)
+{
+    return QStringLiteral("{{WERT%1}}").arg(n).toUtf8();
+}
+
 QString& signDirectory()
 {
     static QString dir = QStringLiteral(TAMVIK_ZEICHEN);
@@ -48,7 +54,7 @@ const SignFile& signFile(const QString& name)
         f.text = file.readAll();
         if (f.text.contains(kPlaceholder.toUtf8()))
             f.values = 1;
-        while (f.text.contains(QStringLiteral("{{WERT%1}}").arg(f.values + 1).toUtf8()))
+        while (f.text.contains(numberedPlaceholder(f.values + 1)))
             ++f.values;
         QXmlStreamReader xml(f.text);
         while (!xml.atEnd() && !xml.isStartElement())
@@ -127,10 +133,18 @@ QByteArray filledIn(const Resolved& r)
         return svg;
     const QStringList parts = r.value.split(QLatin1Char(';'));
     for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-        const QString name = i == 0 ? kPlaceholder : QStringLiteral("{{WERT%1}}").arg(i + 1);
-        svg.replace(name.toUtf8(), parts[i].trimmed().toHtmlEscaped().toUtf8());
+        const QByteArray name = i == 0 ? kPlaceholder.toUtf8() : numberedPlaceholder(i + 1);
+        svg.replace(name, parts[i].trimmed().toHtmlEscaped().toUtf8());
     }
     return svg;
+}
+
+// The size in sign units; the files are drawn in millimetres and a round
+// sign of 600 mm is 100 units.
+SignSize unitsOf(const Resolved& r)
+{
+    const QSizeF mm = signFile(r.file).viewBox;
+    return {mm.width() / 6.0, mm.height() / 6.0};
 }
 
 }  // namespace
@@ -153,12 +167,8 @@ bool signSize(const QString& code, SignSize* size)
     const Resolved r = resolve(code);
     if (!r.error.isEmpty())
         return false;
-    if (size) {
-        // the files are drawn in millimetres; a round sign of 600 mm is 100 units
-        const QSizeF mm = signFile(r.file).viewBox;
-        size->w = mm.width() / 6.0;
-        size->h = mm.height() / 6.0;
-    }
+    if (size)
+        *size = unitsOf(r);
     return true;
 }
 
@@ -169,10 +179,11 @@ QString signProblem(const QString& code)
 
 void drawSign(QPainter& p, const QString& code, QPointF centre, double height)
 {
-    SignSize sz;
-    if (!signSize(code, &sz))
+    const Resolved r = resolve(code);
+    if (!r.error.isEmpty())
         return;
-    QSvgRenderer svg(filledIn(resolve(code)));
+    const SignSize sz = unitsOf(r);
+    QSvgRenderer svg(filledIn(r));
     if (!svg.isValid())
         return;
     const double width = height * sz.w / sz.h;

@@ -200,12 +200,7 @@ void exitRoads(QPainter& p)
 
 void hazard(QPainter& p, QPointF c)
 {
-    QRadialGradient g(c, 14);
-    g.setColorAt(0, QColor(0xff, 0xb0, 0x10, 230));
-    g.setColorAt(1, QColor(0xff, 0xb0, 0x10, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, 14, 14);
+    glow(p, c, 14, QColor(0xff, 0xb0, 0x10), 230);
 }
 
 // A line of cars heading north at x, bumper to bumper with `gap` between them,
@@ -379,17 +374,17 @@ bool sceneMotorway(QPainter& p, const QString& arg, QString* err)
 
 // ---- road markings -------------------------------------------------------
 
-namespace {
-
-constexpr double kRoadL = 176, kRoadR = 304, kMid = 240;
-
-void plainRoad(QPainter& p, double left = kRoadL, double right = kRoadR)
+void plainRoad(QPainter& p, double left, double right)
 {
     p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
     box(p, col::road, QRectF(left, 0, right - left, kHeight));
     solidLine(p, {left + 5, 0}, {left + 5, double(kHeight)}, 2.5);
     solidLine(p, {right - 5, 0}, {right - 5, double(kHeight)}, 2.5);
 }
+
+namespace {
+
+constexpr double kRoadL = 176, kRoadR = 304, kMid = 240;
 
 void paintedArrow(QPainter& p, QPointF base, int turn)
 {
@@ -453,7 +448,7 @@ constexpr QPointF kOwnCar(272, 280);
 // slow vehicle ahead of you on your side of the solid line.
 void centreLine(QPainter& p, bool broken, bool tractor)
 {
-    plainRoad(p);
+    plainRoad(p, kRoadL, kRoadR);
     if (broken)
         dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 4, 30, 40);
     else
@@ -467,7 +462,7 @@ void centreLine(QPainter& p, bool broken, bool tractor)
 // The broken line on your side; on the left a driveway you want to turn into.
 void oneSidedLine(QPainter& p)
 {
-    plainRoad(p);
+    plainRoad(p, kRoadL, kRoadR);
     box(p, QColor(0xb8, 0xb4, 0xac), QRectF(60, 96, kRoadL - 60 + 6, 56));
     box(p, QColor(0xb8, 0xb4, 0xac), QRectF(20, 40, 90, 112), 4);
     box(p, col::road, QRectF(kRoadL, 96, 8, 56));
@@ -507,7 +502,7 @@ void blockedArea(QPainter& p)
 // The stop line with its stop sign, or the give-way line with its sign.
 void stopOrGiveWayLine(QPainter& p, bool stop)
 {
-    plainRoad(p);
+    plainRoad(p, kRoadL, kRoadR);
     junctionTop(p);
     if (stop)
         solidLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 9);
@@ -523,7 +518,7 @@ void stopOrGiveWayLine(QPainter& p, bool stop)
 // The zigzag no-stopping line at a bus stop.
 void zigzagLine(QPainter& p)
 {
-    plainRoad(p);
+    plainRoad(p, kRoadL, kRoadR);
     box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 70, kHeight));
     for (int y = 0; y < kHeight; y += 24)
         solidLine(p, {kRoadR, double(y)}, {kRoadR + 70, double(y)}, 1, QColor(0xa8, 0xa6, 0xa0));
@@ -541,7 +536,7 @@ void zigzagLine(QPainter& p)
 // A zebra crossing with its signs on both sides and a pedestrian at the kerb.
 void zebraCrossing(QPainter& p)
 {
-    plainRoad(p);
+    plainRoad(p, kRoadL, kRoadR);
     box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadL - 40, 0, 40, kHeight));
     box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 40, kHeight));
     for (double x = kRoadL + 6; x < kRoadR - 10; x += 20)
@@ -662,12 +657,7 @@ void crossingSignal(QPainter& p, QPointF top, double scale, bool redOn)
     disc(p, redOn ? QColor(0xf0, 0x20, 0x18) : QColor(0x4a, 0x26, 0x24), h + QPointF(0, 13 * scale),
          11 * scale);
     if (redOn) {
-        QRadialGradient g(h + QPointF(0, 13 * scale), 34 * scale);
-        g.setColorAt(0, QColor(0xff, 0x30, 0x20, 170));
-        g.setColorAt(1, QColor(0xff, 0x30, 0x20, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(h + QPointF(0, 13 * scale), 34 * scale, 34 * scale);
+        glow(p, h + QPointF(0, 13 * scale), 34 * scale, QColor(0xff, 0x30, 0x20), 170);
     }
 }
 
@@ -839,6 +829,8 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
     const bool barriers = !is("rotlicht");
     const bool closed = is("schranke-zu");
     const bool redOn = closed || is("rotlicht");
+    const QPointF nearPost(cx + roadHalf(248) + 18, 248);
+    const QPointF nearPivot = nearPost - QPointF(0, 36);
     if (barriers) {
         // far barrier on the left behind the tracks
         const QPointF farPost(cx - roadHalf(188) - 12, 188);
@@ -850,15 +842,13 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
         else
             barrierArm(p, farPivot, -80, 70, 5);
         // near barrier on the right
-        const QPointF post(cx + roadHalf(248) + 18, 248);
-        box(p, QColor(0xf2, 0xf2, 0xf2), QRectF(post.x() - 9, post.y() - 52, 18, 52), 2);
-        box(p, col::signRed, QRectF(post.x() - 9, post.y() - 52, 18, 12), 2);
-        const QPointF pivot = post - QPointF(0, 36);
+        box(p, QColor(0xf2, 0xf2, 0xf2), QRectF(nearPost.x() - 9, nearPost.y() - 52, 18, 52), 2);
+        box(p, col::signRed, QRectF(nearPost.x() - 9, nearPost.y() - 52, 18, 12), 2);
         if (closed)
-            barrierArm(p, pivot, 180, roadHalf(248) + 22, 11);
+            barrierArm(p, nearPivot, 180, roadHalf(248) + 22, 11);
         else
-            barrierArm(p, pivot, -98, 170, 11);
-        disc(p, QColor(0x30, 0x30, 0x30), pivot, 5);
+            barrierArm(p, nearPivot, -98, 170, 11);
+        disc(p, QColor(0x30, 0x30, 0x30), nearPivot, 5);
     }
     if (lorry) {
         // a lorry ahead of you, on the tracks
@@ -889,18 +879,12 @@ bool sceneLevelCrossing(QPainter& p, const QString& arg, QString* err)
                                 {cx + roadHalf(230) + 10, 230},
                                 {cx - roadHalf(230) + 20, 230}});
         // the barrier and the cross are reflective; the red light shines
-        const QPointF pivot = QPointF(cx + roadHalf(248) + 18, 248) - QPointF(0, 36);
-        barrierArm(p, pivot, 180, roadHalf(248) + 22, 11);
+        barrierArm(p, nearPivot, 180, roadHalf(248) + 22, 11);
         drawSign(p, QStringLiteral("201"), signalTop + QPointF(0, 30 * signalScale),
                  62 * signalScale);
         const QPointF lamp = signalTop + QPointF(0, 99 * signalScale);
         disc(p, QColor(0xf0, 0x20, 0x18), lamp, 11 * signalScale);
-        QRadialGradient g(lamp, 44 * signalScale);
-        g.setColorAt(0, QColor(0xff, 0x30, 0x20, 190));
-        g.setColorAt(1, QColor(0xff, 0x30, 0x20, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawEllipse(lamp, 44 * signalScale, 44 * signalScale);
+        glow(p, lamp, 44 * signalScale, QColor(0xff, 0x30, 0x20), 190);
     }
     return true;
 }

@@ -103,10 +103,7 @@ template <typename Draw> void enlarged(QPainter& p, QPointF about, double k, Dra
 // A two-lane road running up the picture, seen from above.
 void roadTop(QPainter& p, double left, double right)
 {
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
-    box(p, col::road, QRectF(left, 0, right - left, kHeight));
-    solidLine(p, {left + 5, 0}, {left + 5, double(kHeight)}, 2.5);
-    solidLine(p, {right - 5, 0}, {right - 5, double(kHeight)}, 2.5);
+    plainRoad(p, left, right);
     dashedLine(p, {(left + right) / 2, -10}, {(left + right) / 2, double(kHeight)}, 3, 30, 40);
 }
 
