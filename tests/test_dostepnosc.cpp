@@ -55,7 +55,7 @@ void Kliknij(QWidget *okno, const char *nazwa)
 // The explanation window that H opens over the screen.
 QWidget *Objasnienie(QWidget *ekran)
 {
-    QTest::keyClick(ekran->focusWidget() ? ekran->focusWidget() : ekran, Qt::Key_H);
+    QTest::keyClick(Odbiorca_klawiszy(ekran), Qt::Key_H);
     return frmErklarung::Otwarte(ekran);
 }
 

@@ -48,8 +48,7 @@ frmErklarung *Jedyne_objasnienie()
 // A key as the user types it: to the control that has the focus in that window.
 void Nacisnij(QWidget *okno, Qt::Key klawisz, Qt::KeyboardModifiers mod = BEZ)
 {
-    QWidget *cel = okno->focusWidget() ? okno->focusWidget() : okno;
-    QTest::keyClick(cel, klawisz, mod);
+    QTest::keyClick(Odbiorca_klawiszy(okno), klawisz, mod);
     Usun_zamkniete();
 }
 

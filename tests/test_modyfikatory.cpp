@@ -58,7 +58,7 @@ TEST_P(Modyfikatory, LettersPressNoButtonAndTheScreenStays)
     const std::int16_t nrPyt = NrPyt;
 
     for (int klawisz = Qt::Key_A; klawisz <= Qt::Key_Z; ++klawisz) {
-        QWidget *cel = okno->focusWidget() ? okno->focusWidget() : okno;
+        QWidget *cel = Odbiorca_klawiszy(okno);
         QKeyEvent zdarzenie(QEvent::KeyPress, klawisz, GetParam().modyfikator,
                             QString(QChar(klawisz)));
         QApplication::sendEvent(cel, &zdarzenie);
@@ -73,7 +73,7 @@ TEST_P(Modyfikatory, LettersPressNoButtonAndTheScreenStays)
         : ekran == Cel::Wyniki             ? Qt::Key_V
                                            : Qt::Key_N;
     QKeyEvent zwykly(QEvent::KeyPress, litera, Qt::NoModifier, QString(QChar(litera)).toLower());
-    QApplication::sendEvent(okno->focusWidget() ? okno->focusWidget() : okno, &zwykly);
+    QApplication::sendEvent(Odbiorca_klawiszy(okno), &zwykly);
     EXPECT_GT(klikniecia, 0) << "a plain letter presses its button";
 }
 

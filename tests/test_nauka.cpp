@@ -629,12 +629,8 @@ TEST_F(Nauka, Walk_bundledBankFromTheMenu_withItsPicturesAndVerdicts)
     // The bank the build made from data/fragen, in the folder the program runs in.
     const QString dane = QStringLiteral(TAMVIK_DANE);
     ASSERT_TRUE(QFileInfo::exists(dane + QStringLiteral("/pytania.rec")));
-    const QString poprzedni = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dane));
-    struct Powrot {
-        QString katalog;
-        ~Powrot() { QDir::setCurrent(katalog); }
-    } powrot{poprzedni};
+    const W_katalogu wBanku(dane);
+    ASSERT_TRUE(wBanku.udane());
 
     ASSERT_TRUE(Przekaz(Cel::Start, nullptr));
     QTest::keyClick(Biezacy<frmStart>(), Qt::Key_L);

@@ -87,8 +87,7 @@ TEST_P(Potwierdzenie, KeyPressesTheButtonOfThePanel)
         cmdTak->clearFocus();
         ASSERT_EQ(okno->focusWidget(), nullptr);
     }
-    QWidget *cel = okno->focusWidget() ? okno->focusWidget() : okno.data();
-    QTest::keyClick(cel, p.klawisz, p.modyfikatory);
+    QTest::keyClick(Odbiorca_klawiszy(okno), p.klawisz, p.modyfikatory);
     Usun_zamkniete();
 
     const QList<QWidget *> okna = Okna();

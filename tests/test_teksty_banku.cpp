@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,16 +64,16 @@ protected:
         const QString dane = QStringLiteral(TAMVIK_DANE);
         ASSERT_TRUE(QFileInfo::exists(dane + QStringLiteral("/pytania.rec")))
             << "the build makes bank/pytania.rec";
-        poprzedni = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dane));
+        wBanku.emplace(dane);
+        ASSERT_TRUE(wBanku->udane());
     }
     void TearDown() override
     {
-        QDir::setCurrent(poprzedni);
+        wBanku.reset();
         Zamknij_wszystkie();
     }
 
-    QString poprzedni;
+    std::optional<W_katalogu> wBanku;
 };
 
 // The labels of one screen that show the record's texts.

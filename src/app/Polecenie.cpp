@@ -1,5 +1,7 @@
 #include "Polecenie.h"
 
+#include "bank/Pytanie.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <cstring>
 
 namespace {
-
-const char *const PLIK_BANKU = "pytania.rec";
 
 // Beside the program's own folder: the installed bank (bin/../share/tamvikb), then the bank
 // of the build tree (the program and the folder bank/ side by side).
@@ -36,7 +36,7 @@ void Pokaz_uzycie()
         "  --version   show the program's version and exit\n"
         "\n"
         "The toolkit's options, such as -platform NAME or -display DISPLAY, work as usual.\n",
-        PLIK_BANKU);
+        PLIK_PYTAN);
 }
 
 } // namespace
@@ -64,10 +64,10 @@ int Nieznana_opcja(const char *opcja)
 
 void Wybierz_katalog_banku()
 {
-    if (QFileInfo::exists(QString::fromLatin1(PLIK_BANKU)))
+    if (QFileInfo::exists(QString::fromLatin1(PLIK_PYTAN)))
         return;
     for (const QString &katalog : Katalogi_zapasowe()) {
-        if (QFileInfo::exists(katalog + QLatin1Char('/') + QString::fromLatin1(PLIK_BANKU))) {
+        if (QFileInfo::exists(katalog + QLatin1Char('/') + QString::fromLatin1(PLIK_PYTAN))) {
             QDir::setCurrent(katalog);
             return;
         }

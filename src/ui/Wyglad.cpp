@@ -222,6 +222,15 @@ void Etykieta::mouseReleaseEvent(QMouseEvent *zdarzenie)
     QLabel::mouseReleaseEvent(zdarzenie);
 }
 
+Etykieta *Napis(QWidget *rodzic, const QString &nazwa, const QString &tekst, const QFont &czcionka,
+                const QColor &kolor)
+{
+    auto *lbl = new Etykieta(rodzic, nazwa, tekst);
+    lbl->setFont(czcionka);
+    lbl->ustawKolorTekstu(kolor);
+    return lbl;
+}
+
 void Dopasuj_do_tekstu(Etykieta *etykieta, double srodekX, double gora, double pustySzer,
                        double pustyWys)
 {

@@ -106,6 +106,9 @@ private:
     double m_odstepWierszy = 0;
 };
 
+// A label with its text in the given face and colour.
+Etykieta *Napis(QWidget *rodzic, const QString &nazwa, const QString &tekst, const QFont &czcionka,
+                const QColor &kolor);
 // A label that takes the size of its text, its horizontal centre and top fixed.
 // `pusty` is the size of the empty box, in twips.
 void Dopasuj_do_tekstu(Etykieta *etykieta, double srodekX, double gora, double pustySzer,

@@ -17,9 +17,7 @@ constexpr double PUNKTY_OBJASNIENIA = 12, PUNKTY_ZRODLA = 11.25, NAJMNIEJ_PUNKTO
 
 Etykieta *etykieta(QWidget *okno, const QString &nazwa, double punkty, const QColor &kolor)
 {
-    auto *lbl = new Etykieta(okno, nazwa);
-    lbl->setFont(Czcionka(Kroj::TimesNewRoman, punkty));
-    lbl->ustawKolorTekstu(kolor);
+    auto *lbl = Napis(okno, nazwa, {}, Czcionka(Kroj::TimesNewRoman, punkty), kolor);
     lbl->setWordWrap(true);
     return lbl;
 }

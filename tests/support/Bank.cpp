@@ -87,17 +87,23 @@ std::string Bajty(const std::vector<Pytanie> &rekordy)
 
 } // namespace Bank
 
-KatalogRoboczy::KatalogRoboczy()
-    : m_poprzedni(QDir::currentPath())
-{
-    QDir::setCurrent(m_katalog.path());
-    QDir().mkdir(QStringLiteral("Rysunki"));
-}
+W_katalogu::W_katalogu(const QString &katalog)
+    : m_poprzedni(QDir::currentPath()),
+      m_udane(QDir::setCurrent(katalog))
+{ }
 
-KatalogRoboczy::~KatalogRoboczy()
+W_katalogu::~W_katalogu()
 {
     QDir::setCurrent(m_poprzedni);
 }
+
+KatalogRoboczy::KatalogRoboczy()
+    : m_w_katalogu(m_katalog.path())
+{
+    QDir().mkdir(QStringLiteral("Rysunki"));
+}
+
+KatalogRoboczy::~KatalogRoboczy() = default;
 
 void KatalogRoboczy::zapiszPytania(const std::vector<Pytanie> &rekordy)
 {

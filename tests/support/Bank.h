@@ -37,6 +37,23 @@ std::vector<Objasnienie> Objasnienia_regularne();
 
 // A temporary working directory for one test: the program reads pytania.rec and
 // Rysunki/ from the working directory, so the test moves into it and back out.
+// Works in `katalog` from construction until destruction, then goes back to the folder it
+// was in.
+class W_katalogu
+{
+public:
+    explicit W_katalogu(const QString &katalog);
+    ~W_katalogu();
+    W_katalogu(const W_katalogu &) = delete;
+    W_katalogu &operator=(const W_katalogu &) = delete;
+
+    bool udane() const { return m_udane; } // false: the folder could not be entered
+
+private:
+    QString m_poprzedni;
+    bool m_udane;
+};
+
 class KatalogRoboczy
 {
 public:
@@ -57,5 +74,5 @@ public:
 
 private:
     QTemporaryDir m_katalog;
-    QString m_poprzedni;
+    W_katalogu m_w_katalogu;
 };

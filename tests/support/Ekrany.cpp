@@ -24,6 +24,11 @@ QList<QWidget *> Okna()
     return okna;
 }
 
+QWidget *Odbiorca_klawiszy(QWidget *okno)
+{
+    return okno->focusWidget() ? okno->focusWidget() : okno;
+}
+
 void Zamknij_wszystkie()
 {
     Usun_zamkniete();

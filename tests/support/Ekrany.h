@@ -21,6 +21,9 @@ template <class T> T *Biezacy()
     return nullptr;
 }
 
+// Where a key the user types goes: the window's focused control, or the window itself.
+QWidget *Odbiorca_klawiszy(QWidget *okno);
+
 // Deletes every top-level window: the clean slate between tests.
 void Zamknij_wszystkie();
 

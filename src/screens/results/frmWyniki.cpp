@@ -43,15 +43,6 @@ QFont Czcionka_okna()
     return Czcionka(Kroj::Arial, 11.25);
 }
 
-Etykieta *Napis(QWidget *rodzic, const QString &nazwa, const QString &tekst, const QFont &czcionka,
-                const QColor &kolor)
-{
-    auto *lbl = new Etykieta(rodzic, nazwa, tekst);
-    lbl->setFont(czcionka);
-    lbl->ustawKolorTekstu(kolor);
-    return lbl;
-}
-
 QGroupBox *Ramka(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QFont &czcionka,
                  const QColor &kolorTytulu)
 {

@@ -8,18 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-Etykieta *naglowek(QWidget *okno, const QString &nazwa, const QString &tekst, const QColor &kolor)
-{
-    auto *lbl = new Etykieta(okno, nazwa, tekst);
-    lbl->setFont(Czcionka(Kroj::TimesNewRoman, 15.75));
-    lbl->ustawKolorTekstu(kolor);
-    return lbl;
-}
-
-} // namespace
-
 frmZobacz::frmZobacz(QWidget *rodzic)
     : Ekran(rodzic)
 {
@@ -43,10 +31,11 @@ frmZobacz::frmZobacz(QWidget *rodzic)
     cmdKoniec = nawigacja.cmdKoniec;
     lblKategoria = nawigacja.lblKategoria;
 
-    lblBlad = naglowek(this, QStringLiteral("lblBlad"), QStringLiteral("Fehler"), Kolor::Czerwony);
+    lblBlad = Napis(this, QStringLiteral("lblBlad"), QStringLiteral("Fehler"),
+                    Czcionka(Kroj::TimesNewRoman, 15.75), Kolor::Czerwony);
     Umiesc(lblBlad, 7560, 120, 975, 375);
-    lblGood = naglowek(this, QStringLiteral("lblGood"), QStringLiteral("Richtige Antworten"),
-                       Kolor::Zolty);
+    lblGood = Napis(this, QStringLiteral("lblGood"), QStringLiteral("Richtige Antworten"),
+                    Czcionka(Kroj::TimesNewRoman, 15.75), Kolor::Zolty);
     lblGood->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Umiesc(lblGood, 8520, 120, 3375, 375);
 
