@@ -4,6 +4,13 @@ JOBS ?= $(shell nproc)
 # The configure preset of CMakePresets.json (dev, asan, ci); CMAKE_FLAGS adds to it.
 PRESET ?= dev
 CMAKE_FLAGS ?=
+# ccache, when it is installed, compiles what it has seen before only once.
+CCACHE ?= $(shell command -v ccache)
+ifneq ($(CCACHE),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)
+endif
+# What install-deps installs: what the program needs, and with --test the test and CI tools.
+DEPS ?= --test
 # Absolute, so that BUILD may be given either way and commands may run in other folders.
 B := $(abspath $(BUILD))
 
@@ -12,7 +19,7 @@ B := $(abspath $(BUILD))
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake --preset $(PRESET) -B $(B) $(CMAKE_FLAGS) >/dev/null
@@ -20,7 +27,10 @@ configure: deps
 build: configure
 	@cmake --build $(B) -j$(JOBS)
 
-# The program runs in the folder the build put the bank in: build/bank.
+# The program runs in the folder the build put the bank in: build/bank. Running needs
+# neither the tests nor their tools, so neither is installed nor built.
+run: DEPS =
+run: CMAKE_FLAGS += -DTAMVIK_TESTS=OFF
 run: build
 	cd $(B)/bank && $(B)/tamvikb
 
