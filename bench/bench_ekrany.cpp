@@ -61,13 +61,13 @@ public:
         : m_plik(plik)
     { }
 
-    int Ustaw_rozmiar(double punkty) override
+    BladDruku Ustaw_rozmiar(double punkty) override
     {
         otworz();
         m_czcionka.setPointSizeF(punkty);
-        return 0;
+        return BladDruku::Brak;
     }
-    int Drukuj_linie(const QString &tekst) override
+    BladDruku Drukuj_linie(const QString &tekst) override
     {
         otworz();
         const QFontMetricsF miara(m_czcionka, m_printer.get());
@@ -79,10 +79,10 @@ public:
         if (!tekst.isEmpty())
             m_wpisy.push_back({m_strona, QPointF(0, m_y + miara.ascent()), m_czcionka, tekst});
         m_y += miara.lineSpacing();
-        return 0;
+        return BladDruku::Brak;
     }
-    int Pusta_linia() override { return Drukuj_linie(QString()); }
-    int Zakoncz_dokument() override
+    BladDruku Pusta_linia() override { return Drukuj_linie(QString()); }
+    BladDruku Zakoncz_dokument() override
     {
         otworz();
         QPainter painter(m_printer.get());
@@ -93,7 +93,7 @@ public:
             painter.setFont(wpis.czcionka);
             painter.drawText(wpis.punkt, wpis.tekst);
         }
-        return painter.end() ? 0 : BLAD_KONCA_WYDRUKU;
+        return painter.end() ? BladDruku::Brak : BladDruku::KoniecWydruku;
     }
 
 private:
@@ -131,18 +131,18 @@ public:
         : m_linie(linie)
     { }
 
-    int Ustaw_rozmiar(double punkty) override
+    BladDruku Ustaw_rozmiar(double punkty) override
     {
         m_punkty = punkty;
-        return 0;
+        return BladDruku::Brak;
     }
-    int Drukuj_linie(const QString &tekst) override
+    BladDruku Drukuj_linie(const QString &tekst) override
     {
         m_linie.push_back({m_punkty, tekst});
-        return 0;
+        return BladDruku::Brak;
     }
-    int Pusta_linia() override { return Drukuj_linie(QString()); }
-    int Zakoncz_dokument() override { return 0; }
+    BladDruku Pusta_linia() override { return Drukuj_linie(QString()); }
+    BladDruku Zakoncz_dokument() override { return BladDruku::Brak; }
 
 private:
     std::vector<Linia> &m_linie;

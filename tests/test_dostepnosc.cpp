@@ -176,8 +176,8 @@ TEST_P(Dostepnosc, ContentLabelsExposeTheirCurrentText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ekrany, Dostepnosc, testing::ValuesIn(EKRANY),
-                         [](const testing::TestParamInfo<Przypadek> &info) {
-                             return std::string(info.param.przypadek);
+                         [](const testing::TestParamInfo<Przypadek> &opis) {
+                             return std::string(opis.param.przypadek);
                          });
 
 class DostepnoscTestu : public Test_na_banku

@@ -519,7 +519,7 @@ TEST_F(DrukarkaCups, DaemonStoppedMeansNoPrinter)
     const DaneSwiadectwa dane{QStringLiteral("07"),    QStringLiteral("03"),
                               QStringLiteral("2026"),  QStringLiteral("Jan"),
                               QStringLiteral("Nowak"), false};
-    EXPECT_EQ(Drukuj_swiadectwo(dane), BLAD_BRAK_DRUKARKI);
+    EXPECT_EQ(Drukuj_swiadectwo(dane), BladDruku::BrakDrukarki);
 }
 
 } // namespace

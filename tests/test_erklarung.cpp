@@ -194,8 +194,8 @@ TEST_P(H_na_ekranie, OpensTheWindowOnlyWhereAndWhenItMay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ekrany, H_na_ekranie, testing::ValuesIn(PRZYPADKI_H),
-                         [](const testing::TestParamInfo<Klawisz_H> &info) {
-                             return std::string(info.param.przypadek);
+                         [](const testing::TestParamInfo<Klawisz_H> &opis) {
+                             return std::string(opis.param.przypadek);
                          });
 
 // H on the screens that do nothing with it leaves their timers running.
@@ -397,8 +397,8 @@ TEST_P(Tresc_okna, ShowsTheRecordsExplanationOrSaysThereIsNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pliki, Tresc_okna, testing::ValuesIn(TRESCI),
-                         [](const testing::TestParamInfo<Tresc> &info) {
-                             return std::string(info.param.przypadek);
+                         [](const testing::TestParamInfo<Tresc> &opis) {
+                             return std::string(opis.param.przypadek);
                          });
 
 // The longest texts the file allows stay inside their boxes.
@@ -477,8 +477,8 @@ TEST_P(Zamykanie, ClosesByItsKeysAndButtonOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sposoby, Zamykanie, testing::ValuesIn(ZAMKNIECIA),
-                         [](const testing::TestParamInfo<Zamkniecie> &info) {
-                             return std::string(info.param.przypadek);
+                         [](const testing::TestParamInfo<Zamkniecie> &opis) {
+                             return std::string(opis.param.przypadek);
                          });
 
 struct Zmiana_ekranu {
@@ -549,8 +549,8 @@ TEST_P(Zmiana, PagingOrLeavingClosesTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ekrany, Zmiana, testing::ValuesIn(ZMIANY),
-                         [](const testing::TestParamInfo<Zmiana_ekranu> &info) {
-                             return std::string(info.param.przypadek);
+                         [](const testing::TestParamInfo<Zmiana_ekranu> &opis) {
+                             return std::string(opis.param.przypadek);
                          });
 
 // --- the screen below stays as it was
@@ -662,8 +662,8 @@ TEST_P(Stan_pod_oknem, TheScreenBelowKeepsTicksVerdictFocusAndTimers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ekrany, Stan_pod_oknem, testing::ValuesIn(STANY),
-                         [](const testing::TestParamInfo<Stan_przypadek> &info) {
-                             return std::string(info.param.przypadek);
+                         [](const testing::TestParamInfo<Stan_przypadek> &opis) {
+                             return std::string(opis.param.przypadek);
                          });
 
 // H again, after the screen below has taken the focus back, gives one window, not two.

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZlyPlik{"FileOf489Records", [](auto &r) { r.pop_back(); }, Usterka::ZaKrotki, 490},
         ZlyPlik{"OneRecord", [](auto &r) { r.resize(1); }, Usterka::ZaKrotki, 2},
         ZlyPlik{"EmptyFile", [](auto &r) { r.clear(); }, Usterka::ZaKrotki, 1}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST(Zakresy_bez_pliku, MissingFileIsReported)
 {

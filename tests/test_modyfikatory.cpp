@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Ekrany, Modyfikatory,
                                          Przypadek{"LearningCtrl", Cel::Nauka, Qt::ControlModifier},
                                          Przypadek{"LearningAlt", Cel::Nauka, Qt::AltModifier},
                                          Przypadek{"LearningMeta", Cel::Nauka, Qt::MetaModifier}),
-                         [](const testing::TestParamInfo<Przypadek> &info) {
-                             return std::string(info.param.nazwa);
+                         [](const testing::TestParamInfo<Przypadek> &opis) {
+                             return std::string(opis.param.nazwa);
                          });
 
 } // namespace

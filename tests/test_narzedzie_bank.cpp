@@ -176,7 +176,7 @@ TEST_P(Obieg_dump_build, GivesTheSameBytesInBothFiles)
 INSTANTIATE_TEST_SUITE_P(Zrodla, Obieg_dump_build,
                          testing::Values(Obieg{"OneDate", [] { return zrodlo(); }},
                                          Obieg{"TwoDates", zrodloDwieDaty}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST_F(Narzedzie_bank, TheBundledBankSurvivesTheRoundTrip)
 {
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
             "DateMonth13",
             [](std::string s) { return zamien(s, "geprüft: 2026-12-13", "geprüft: 2026-13-01"); },
             "bank.txt:2: Rechtsstand \"2026-13-01\" is not a day of the calendar"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST_F(Narzedzie_bank, CheckReportsRulesAndPictures)
 {
@@ -619,7 +619,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZleObjasnienia{"LargerThan4MiB",
                        [](std::string s) { return s + std::string(4u << 20, '#'); },
                        ": cannot be read or is larger than 4194304 bytes"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // Keys drawn from a regular bank and then moved, so that one limit of the answer order breaks.
 struct ZlyUklad {
@@ -699,7 +699,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "all ranges, places A + B + C: ticked on every position they expect 3.31 of 18 "
                  "right, at most 3.2 are allowed"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST_F(Narzedzie_bank, CheckPrintsTheFiguresOfTheAnswerOrder)
 {

@@ -736,8 +736,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Uszkodzenie{"truncated, list", 100, 300, {Usterka::ZaKrotki, 300}},
                     Uszkodzenie{"truncated, Next", 1, 2, {Usterka::ZaKrotki, 2}},
                     Uszkodzenie{"removed, list", 0, 490, {Usterka::BrakPliku, 490}}),
-    [](const testing::TestParamInfo<Uszkodzenie> &info) {
-        std::string nazwa = info.param.opis;
+    [](const testing::TestParamInfo<Uszkodzenie> &opis) {
+        std::string nazwa = opis.param.opis;
         for (char &z : nazwa) {
             if (!std::isalnum(static_cast<unsigned char>(z)))
                 z = '_';

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"RecordZeroAsked", NAGLOWEK + "1 Quelle: § 8 StVO\n", 0, std::nullopt},
         Przypadek{"Record491Asked", NAGLOWEK + "490 Quelle: § 8 StVO\n", 491, std::nullopt},
         Przypadek{"NegativeRecordAsked", NAGLOWEK + "1 Quelle: § 8 StVO\n", -1, std::nullopt}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST(Czytnik_objasnien_sciezki, MissingFolderOrDeviceGiveNothing)
 {

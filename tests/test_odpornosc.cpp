@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "weniger als 18 Themenbereiche"},
         ZlyPlik{"NrDiffersFromItsRecord", zepsuty([](auto &r) { r[199].Nr = 201; }),
                 "Frage 200 trägt eine falsche Nummer"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // --- files that are good enough -----------------------------------------------------
 
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Nazwy, Zla_nazwa_rysunku,
                                          std::u16string(u"/abx"), std::u16string(u"a\\bx"),
                                          std::u16string(u"\\abx"), std::u16string(u"..  "),
                                          std::u16string(u"a\0bx", 4), std::u16string(u"\0abx", 4)),
-                         [](const auto &info) { return std::to_string(info.index); });
+                         [](const auto &opis) { return std::to_string(opis.index); });
 
 long long kilobajty(const char *pole)
 {
@@ -457,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                QStringLiteral("Rysunki/1a.jpg")));
                    },
                    false}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // The note names the file as it stands, whatever characters the name holds: never as rich
 // text, where <b> would vanish into bold type and &amp; turn into another name.
@@ -629,8 +629,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                      QString::fromLatin1(PLIK_PYTAN)));
                          },
                          "kann nicht geöffnet werden"})),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).nazwa) + std::get<1>(info.param).nazwa;
+    [](const auto &opis) {
+        return std::string(std::get<0>(opis.param).nazwa) + std::get<1>(opis.param).nazwa;
     });
 
 TEST_F(Odpornosc, AChangedFileShowsAtTheNextRead)
@@ -849,7 +849,7 @@ TEST_P(Nie_zwykly_plik, ExplanationsFileHasNoExplanation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Wiersze, Nie_zwykly_plik, testing::ValuesIn(NIE_PLIKI),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // --- the real program, started without a usable question file ---------------------------
 
@@ -929,6 +929,6 @@ INSTANTIATE_TEST_SUITE_P(
                                                               QString::fromLatin1(PLIK_PYTAN)));
                                   },
                                   "kann nicht geöffnet werden"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 } // namespace

@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrzypadekRysunku{std::u16string_view(u"a\0b ", 4), 45, R::Niedozwolona,
                                      "Rysunki/a?b.jpg"},
                     PrzypadekRysunku{u"a\nb ", 45, R::Niedozwolona, "Rysunki/a?b.jpg"}),
-    [](const auto &info) { return std::to_string(info.index); });
+    [](const auto &opis) { return std::to_string(opis.index); });
 
 // Which file a picture name opens, among the files of the working directory.
 struct PrzypadekPliku {
@@ -307,6 +307,6 @@ INSTANTIATE_TEST_SUITE_P(
             "RefusedNameStaysRefused", u"a/b ", 45, {"Rysunki/A?B.JPG", "Rysunki/a?b.jpg"}, ""},
         PrzypadekPliku{"DotsStayRefused", u"..  ", 7, {"Rysunki/...JPG", "Rysunki/...jpg"}, ""},
         PrzypadekPliku{"BlankNameOpensNothing", u"    ", 45, {"Rysunki/    .jpg"}, ""}),
-    [](const auto &info) { return std::string(info.param.opis); });
+    [](const auto &opis) { return std::string(opis.param.opis); });
 
 } // namespace

@@ -139,6 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "tamvikb: a graphical display is needed",
                   Wyswietlacz::Offscreen,
                   true}),
-    [](const testing::TestParamInfo<Przypadek> &info) { return std::string(info.param.nazwa); });
+    [](const testing::TestParamInfo<Przypadek> &opis) { return std::string(opis.param.nazwa); });
 
 } // namespace

@@ -148,8 +148,8 @@ std::vector<Przypadek> Przypadki()
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, Potwierdzenie, testing::ValuesIn(Przypadki()),
-                         [](const testing::TestParamInfo<Przypadek> &info) {
-                             const Przypadek &p = info.param;
+                         [](const testing::TestParamInfo<Przypadek> &opis) {
+                             const Przypadek &p = opis.param;
                              return std::string(EKRANY[int(p.ekran)]) + "_focusOn"
                                  + FOKUSY[int(p.fokus)] + "_" + Nazwa_klawisza(p.klawisz);
                          });

@@ -144,7 +144,7 @@ const Ocena OCENY[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Przypadki, Regula, testing::ValuesIn(OCENY),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // --- the reader: a regular file only, the JPEG reader only, the box only
 
@@ -225,6 +225,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Narzedzie{"Progressive20000x20000",
                               [] { return Bank::Jednolity_jpeg(20000, 20000, 1, true); }, false},
                     Narzedzie{"Png", [] { return png(60, 40); }, false}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 } // namespace

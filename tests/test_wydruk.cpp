@@ -39,8 +39,10 @@ Strona Poczatek(const QString &liniaDaty, const QString &wynik, int zle)
         {12, QStringLiteral("       kategorii B z wynikiem %1.").arg(wynik)},
         {12, QString()},
         {12,
-         QStringLiteral("       Liczba popełnionych błędów: %1     Liczba dopuszczalnych błędów: 2")
-             .arg(zle)},
+         QStringLiteral(
+             "       Liczba popełnionych błędów: %1     Liczba dopuszczalnych błędów: %2")
+             .arg(zle)
+             .arg(DOPUSZCZALNE_BLEDY)},
         {12, QString()},
     };
 }
@@ -354,7 +356,7 @@ TEST_F(Wydruk, OtherFailureAbandonsTheRestAndKeepsTheFormOpen)
         Zamknij_wszystkie();
         p.Wyczysc();
         p.awariaOperacji = awaria;
-        p.kodAwarii = BLAD_POCZATKU_WYDRUKU;
+        p.kodAwarii = BladDruku::PoczatekWydruku;
         drukuj(QStringLiteral("Anna"), QStringLiteral("Nowak"), true);
         EXPECT_EQ(p.operacjeDrukarki, awaria + 1) << "no operation after the failure";
         EXPECT_TRUE(p.komunikaty.isEmpty());
@@ -385,14 +387,14 @@ TEST_F(Wydruk, TheSequenceReturnsTheCodeOfItsFailure)
                               QStringLiteral("2026"),  QStringLiteral("Anna"),
                               QStringLiteral("Nowak"), true};
     Zle = 0;
-    EXPECT_EQ(Drukuj_swiadectwo(dane), 0);
+    EXPECT_EQ(Drukuj_swiadectwo(dane), BladDruku::Brak);
     p.Wyczysc();
     p.brakDrukarki = true;
-    EXPECT_EQ(Drukuj_swiadectwo(dane), BLAD_BRAK_DRUKARKI);
+    EXPECT_EQ(Drukuj_swiadectwo(dane), BladDruku::BrakDrukarki);
     p.Wyczysc();
     p.awariaOperacji = 5;
-    p.kodAwarii = 57;
-    EXPECT_EQ(Drukuj_swiadectwo(dane), 57);
+    p.kodAwarii = BladDruku::KoniecWydruku;
+    EXPECT_EQ(Drukuj_swiadectwo(dane), BladDruku::KoniecWydruku);
     EXPECT_EQ(p.operacjeDrukarki, 6);
 }
 

@@ -505,10 +505,11 @@ TEST_F(Wyniki, OtherPrintingFailuresKeepTheFormOpenForAnotherTry)
     struct Awaria {
         const char *nazwa;
         int operacja; // counted from the first operation of the next document
-        int kod;
+        BladDruku kod;
     };
-    const Awaria awarie[] = {{"first line", 1, 7},
-                             {"end of the document", operacjiDokumentu - 1, 484}};
+    const Awaria awarie[] = {
+        {"first line", 1, BladDruku::PoczatekWydruku},
+        {"end of the document", operacjiDokumentu - 1, BladDruku::KoniecWydruku}};
     for (const Awaria &a : awarie) {
         SCOPED_TRACE(a.nazwa);
         QTest::keyClick(w, Qt::Key_V);
@@ -531,7 +532,8 @@ TEST_F(Wyniki, OtherPrintingFailuresKeepTheFormOpenForAnotherTry)
 TEST_F(Wyniki, ObsluzBladReactsToThePrinterErrorAlone)
 {
     frmWyniki *w = Otworz();
-    for (const int kod : {0, 481, 483, 1}) {
+    for (const BladDruku kod : {BladDruku::Brak, BladDruku::PoczatekWydruku,
+                                BladDruku::KoniecWydruku, BladDruku::PoZakonczeniu}) {
         K<Przycisk>(w, "cmdWydruk")->click();
         w->Obsluz_blad(kod);
         Sprawdz_formularz(w, true);
@@ -539,7 +541,7 @@ TEST_F(Wyniki, ObsluzBladReactsToThePrinterErrorAlone)
     }
     EXPECT_TRUE(PlatformaTestowa::Ta().komunikaty.isEmpty());
     K<Przycisk>(w, "cmdWydruk")->click();
-    w->Obsluz_blad(BLAD_BRAK_DRUKARKI);
+    w->Obsluz_blad(BladDruku::BrakDrukarki);
     EXPECT_EQ(PlatformaTestowa::Ta().komunikaty.size(), 1);
     Sprawdz_formularz(w, false);
 }

@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
     Ekrany, Zamkniecie,
     testing::Combine(testing::ValuesIn(PRZYPADKI),
                      testing::Values(Zrodlo::Menedzer_okien, Zrodlo::Zamkniecie_okna)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).nazwa)
-            + (std::get<1>(info.param) == Zrodlo::Menedzer_okien ? "_windowManager" : "_closeCall");
+    [](const auto &opis) {
+        return std::string(std::get<0>(opis.param).nazwa)
+            + (std::get<1>(opis.param) == Zrodlo::Menedzer_okien ? "_windowManager" : "_closeCall");
     });
 
 } // namespace

@@ -15,7 +15,7 @@ enum class Usterka {
     InnyPlik,       // not the file the test was drawn from
 };
 
-struct Blad {
+struct [[nodiscard]] Blad {
     Usterka usterka = Usterka::Brak;
     int rekord = 0;
 

@@ -52,34 +52,34 @@ struct DrukarkaSystemowa::Stan {
 DrukarkaSystemowa::DrukarkaSystemowa() = default;
 DrukarkaSystemowa::~DrukarkaSystemowa() = default;
 
-int DrukarkaSystemowa::otworz()
+BladDruku DrukarkaSystemowa::otworz()
 {
     if (m_stan)
-        return m_stan->zakonczony ? BLAD_PO_ZAKONCZENIU : 0;
+        return m_stan->zakonczony ? BladDruku::PoZakonczeniu : BladDruku::Brak;
     const QPrinterInfo kolejka = Wybierz_drukarke();
     if (kolejka.isNull())
-        return BLAD_DRUKARKI;
+        return BladDruku::BrakDrukarki;
     auto stan = std::make_unique<Stan>();
     stan->printer = std::make_unique<QPrinter>(kolejka, QPrinter::HighResolution);
     if (!stan->printer->isValid())
-        return BLAD_DRUKARKI;
+        return BladDruku::BrakDrukarki;
     stan->printer->setDocName(QStringLiteral("Tamvik B"));
     stan->czcionka = Czcionka_wydruku(stan->printer.get());
     m_stan = std::move(stan);
-    return 0;
+    return BladDruku::Brak;
 }
 
-int DrukarkaSystemowa::Ustaw_rozmiar(double punkty)
+BladDruku DrukarkaSystemowa::Ustaw_rozmiar(double punkty)
 {
-    if (const int kod = otworz())
+    if (const BladDruku kod = otworz(); kod != BladDruku::Brak)
         return kod;
     m_stan->czcionka.setPointSizeF(punkty);
-    return 0;
+    return BladDruku::Brak;
 }
 
-int DrukarkaSystemowa::Drukuj_linie(const QString &tekst)
+BladDruku DrukarkaSystemowa::Drukuj_linie(const QString &tekst)
 {
-    if (const int kod = otworz())
+    if (const BladDruku kod = otworz(); kod != BladDruku::Brak)
         return kod;
     Stan &s = *m_stan;
     const QFontMetricsF miara(s.czcionka, s.printer.get());
@@ -104,28 +104,28 @@ int DrukarkaSystemowa::Drukuj_linie(const QString &tekst)
         s.wpisy.push_back({s.strona, QPointF(0, s.y + miara.ascent()), czcionka, tekst});
     }
     s.y += miara.lineSpacing();
-    return 0;
+    return BladDruku::Brak;
 }
 
-int DrukarkaSystemowa::Pusta_linia()
+BladDruku DrukarkaSystemowa::Pusta_linia()
 {
     return Drukuj_linie(QString());
 }
 
-int DrukarkaSystemowa::Zakoncz_dokument()
+BladDruku DrukarkaSystemowa::Zakoncz_dokument()
 {
-    if (const int kod = otworz())
+    if (const BladDruku kod = otworz(); kod != BladDruku::Brak)
         return kod;
     Stan &s = *m_stan;
     QPainter painter;
     if (!painter.begin(s.printer.get()))
-        return BLAD_POCZATKU_WYDRUKU;
+        return BladDruku::PoczatekWydruku;
     int strona = 0;
     for (const Wpis &wpis : s.wpisy) {
         while (strona < wpis.strona) {
             if (!s.printer->newPage()) {
                 painter.end();
-                return BLAD_KONCA_WYDRUKU;
+                return BladDruku::KoniecWydruku;
             }
             ++strona;
         }
@@ -133,5 +133,5 @@ int DrukarkaSystemowa::Zakoncz_dokument()
         painter.drawText(wpis.punkt, wpis.tekst);
     }
     s.zakonczony = true;
-    return painter.end() ? 0 : BLAD_KONCA_WYDRUKU;
+    return painter.end() ? BladDruku::Brak : BladDruku::KoniecWydruku;
 }

@@ -130,7 +130,7 @@ std::string Jednolity_jpeg(int szer, int wys, int skladowe, bool progresywny)
     bajt(0);
     bajt(progresywny ? 0 : 63);
     bajt(0);
-    const long long bloki = (long long)((szer + 7) / 8) * ((wys + 7) / 8) * skladowe;
+    const long long bloki = static_cast<long long>((szer + 7) / 8) * ((wys + 7) / 8) * skladowe;
     const long long bity = bloki * (progresywny ? 1 : 2);
     j.append(std::size_t((bity + 7) / 8), '\0');
     slowo(0xFFD9);

@@ -12,29 +12,29 @@ public:
         : m_p(p)
     { }
 
-    int Ustaw_rozmiar(double punkty) override
+    BladDruku Ustaw_rozmiar(double punkty) override
     {
         return operacja([&](Dokument &d) {
             d.rozmiary << punkty;
             m_punkty = punkty;
         });
     }
-    int Drukuj_linie(const QString &tekst) override
+    BladDruku Drukuj_linie(const QString &tekst) override
     {
         return operacja([&](Dokument &d) { d.linie << Dokument::Linia{m_punkty, tekst}; });
     }
-    int Pusta_linia() override { return Drukuj_linie(QString()); }
-    int Zakoncz_dokument() override
+    BladDruku Pusta_linia() override { return Drukuj_linie(QString()); }
+    BladDruku Zakoncz_dokument() override
     {
         return operacja([](Dokument &d) { d.zakonczony = true; });
     }
 
 private:
-    template <class F> int operacja(F zapis)
+    template <class F> BladDruku operacja(F zapis)
     {
         const int numer = m_p.operacjeDrukarki++;
         if (m_dokument < 0 && m_p.brakDrukarki)
-            return BLAD_DRUKARKI;
+            return BladDruku::BrakDrukarki;
         if (numer == m_p.awariaOperacji)
             return m_p.kodAwarii;
         if (m_dokument < 0) {
@@ -43,9 +43,9 @@ private:
         }
         Dokument &d = m_p.dokumenty[std::size_t(m_dokument)];
         if (d.zakonczony)
-            return BLAD_PO_ZAKONCZENIU;
+            return BladDruku::PoZakonczeniu;
         zapis(d);
-        return 0;
+        return BladDruku::Brak;
     }
 
     PlatformaTestowa &m_p;
@@ -89,7 +89,7 @@ void PlatformaTestowa::Wyczysc()
     operacjeDrukarki = 0;
     brakDrukarki = false;
     awariaOperacji = -1;
-    kodAwarii = 0;
+    kodAwarii = BladDruku::Brak;
     prawdziwaDrukarka = false;
     mowa = true;
     czytane.clear();

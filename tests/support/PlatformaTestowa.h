@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Drukarka.h"
 #include "ui/Platforma.h"
 
 #include <QList>
@@ -50,7 +51,7 @@ public:
     int operacjeDrukarki = 0;        // every printer operation tried, failed ones included
     bool brakDrukarki = false;       // no printer installed: the first operation fails, 482
     int awariaOperacji = -1;         // this operation (counted from 0) fails with kodAwarii
-    int kodAwarii = 0;
+    BladDruku kodAwarii = BladDruku::Brak;
     bool prawdziwaDrukarka = false;
 
     bool mowa = true;    // a speech engine with a German voice

@@ -42,22 +42,22 @@ public:
         krok([&] { return m_drukarka.Zakoncz_dokument(); });
     }
 
-    int kod() const { return m_kod; }
+    BladDruku kod() const { return m_kod; }
 
 private:
-    void krok(const std::function<int()> &dzialanie)
+    void krok(const std::function<BladDruku()> &dzialanie)
     {
-        if (m_kod == 0)
+        if (m_kod == BladDruku::Brak)
             m_kod = dzialanie();
     }
 
     Drukarka &m_drukarka;
-    int m_kod = 0;
+    BladDruku m_kod = BladDruku::Brak;
 };
 
 } // namespace
 
-int Drukuj_swiadectwo(const DaneSwiadectwa &dane)
+BladDruku Drukuj_swiadectwo(const DaneSwiadectwa &dane)
 {
     const QString tytul = dane.kobieta ? QStringLiteral("Pani") : QStringLiteral("Pan");
     const QString czasownik = dane.kobieta ? QStringLiteral("złożyła") : QStringLiteral("złożył");
@@ -78,7 +78,8 @@ int Drukuj_swiadectwo(const DaneSwiadectwa &dane)
     s.linia(QStringLiteral("       kategorii B z wynikiem ") + wynik + QStringLiteral("."));
     s.puste();
     s.linia(QStringLiteral("       Liczba popełnionych błędów: ") + QString::number(Zle)
-            + QStringLiteral("     Liczba dopuszczalnych błędów: 2"));
+            + QStringLiteral("     Liczba dopuszczalnych błędów: ")
+            + QString::number(DOPUSZCZALNE_BLEDY));
     s.puste();
     if (Zle > 0) {
         s.linia(QStringLiteral("        BŁĘDNE ODPOWIEDZI:"));

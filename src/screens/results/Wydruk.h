@@ -11,9 +11,6 @@ struct DaneSwiadectwa {
     bool kobieta = true; // optPlec(0) "Frau" selected
 };
 
-// The printer error that the printing layer reports when no printer is installed.
-inline constexpr int BLAD_BRAK_DRUKARKI = BLAD_DRUKARKI;
-
 // Prints the certificate of the finished test (Zle, Odpowiedzi, Poprawne) on the default
-// printer. Returns 0, or the error code of the failure that abandoned the sequence.
-int Drukuj_swiadectwo(const DaneSwiadectwa &dane);
+// printer. Returns BladDruku::Brak, or the failure that abandoned the sequence.
+BladDruku Drukuj_swiadectwo(const DaneSwiadectwa &dane);

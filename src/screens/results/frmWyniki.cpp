@@ -397,17 +397,17 @@ void frmWyniki::cmdAnuluj_Click()
 
 void frmWyniki::cmdDrukuj_Click()
 {
-    const int kod = Drukuj_swiadectwo(DaneSwiadectwa{txtData[0]->text(), txtData[1]->text(),
-                                                     txtData[2]->text(), txtImie->text(),
-                                                     txtNazwisko->text(), optPlec[0]->isChecked()});
-    if (kod == 0)
+    const BladDruku kod = Drukuj_swiadectwo(
+        DaneSwiadectwa{txtData[0]->text(), txtData[1]->text(), txtData[2]->text(), txtImie->text(),
+                       txtNazwisko->text(), optPlec[0]->isChecked()});
+    if (kod == BladDruku::Brak)
         cmdAnuluj_Click();
     Obsluz_blad(kod);
 }
 
-void frmWyniki::Obsluz_blad(int kod)
+void frmWyniki::Obsluz_blad(BladDruku kod)
 {
-    if (kod != BLAD_BRAK_DRUKARKI)
+    if (kod != BladDruku::BrakDrukarki)
         return;
     platforma().Komunikat(this,
                           QStringLiteral("Brak zainstalowanej drukarki w systemie. "

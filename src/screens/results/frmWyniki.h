@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Drukarka.h"
 #include "ui/Ekran.h"
 #include "ui/Wyglad.h"
 
@@ -21,8 +22,8 @@ public:
     Blad Form_Load() override;
 
     // A printing failure: the missing printer is reported and closes the form; any other
-    // failure leaves the form open for another try. 0 is no failure.
-    void Obsluz_blad(int kod);
+    // failure leaves the form open for another try.
+    void Obsluz_blad(BladDruku kod);
 
 public slots:
     void Timer1_Timer();
