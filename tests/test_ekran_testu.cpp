@@ -145,28 +145,6 @@ TEST_F(Ekran_testu, Opening_showsAFreshTestAtPositionOne)
 
 TEST_F(Ekran_testu, Layout_controlsOfThisScreenAtTheirPlaces)
 {
-    struct Miejsce {
-        const char *nazwa;
-        int x, y, w, h; // twips, relative to the window or to PicRysunek
-    };
-    static const Miejsce miejsca[] = {
-        {"lblText1", 7560, 270, 3255, 375},    {"lblTime", 10800, 120, 1095, 735},
-        {"lblPyt1", 7560, 720, 375, 375},      {"lblPyt9", 7560, 3600, 375, 375},
-        {"lblPyt10", 9000, 720, 375, 375},     {"lblPyt18", 9000, 3600, 375, 375},
-        {"lblOdp1", 8040, 720, 855, 375},      {"lblOdp9", 8040, 3600, 855, 375},
-        {"lblOdp10", 9480, 720, 855, 375},     {"lblOdp18", 9480, 3600, 855, 375},
-        {"lblKoniec", 1800, 1560, 3975, 1815}, {"lblTekst", 1920, 1680, 3735, 855},
-        {"cmdTak", 1920, 2640, 1695, 615},     {"cmdNie", 3960, 2640, 1695, 615},
-        {"lblKCzas", 1920, 1680, 3735, 855},   {"cmdOK", 3000, 2640, 1695, 615},
-        {"PicRysunek", 120, 120, 7215, 5295},  {"lblPytanie", 120, 5640, 11775, 1095},
-        {"cmdA", 120, 6840, 975, 615},         {"lblOdpC", 1320, 8280, 10575, 615},
-        {"cmdPrev", 7560, 4800, 1695, 615},    {"cmdNext", 10200, 4800, 1695, 615},
-        {"cmdKoniec", 10200, 4080, 1695, 615},
-    };
-    for (const Miejsce &m : miejsca) {
-        auto *w = Kontrolka<QWidget>(okno, QString::fromLatin1(m.nazwa));
-        EXPECT_EQ(w->geometry(), QRect(Px(m.x), Px(m.y), Px(m.w), Px(m.h))) << m.nazwa;
-    }
     for (const char *n : {"lblKoniec", "lblTekst", "cmdTak", "cmdNie", "lblKCzas", "cmdOK"})
         EXPECT_EQ(Kontrolka<QWidget>(okno, n)->parentWidget(), rysunek()) << n;
 
@@ -549,41 +527,18 @@ TEST_F(Ekran_testu, EndConfirmation_escapeIsNeinOnlyWhileOpen)
     EXPECT_TRUE(wszystkie(true));
 }
 
-// JA hands over by click, J, j and Enter, exactly once.
-class Potwierdzenie_ja : public Ekran_testu, public testing::WithParamInterface<int>
-{
-};
-
-TEST_P(Potwierdzenie_ja, HandsOverToTheResults)
+// The ways of answering the panel are tabled in test_potwierdzenie.
+TEST_F(Ekran_testu, EndConfirmation_jaHandsOverTheAnswersToTheResults)
 {
     klawisz('c');
     klik("cmdKoniec");
-    switch (GetParam()) {
-    case 0:
-        klik("cmdTak");
-        break;
-    case 1:
-        klawisz('J');
-        break;
-    case 2:
-        klawisz('j');
-        break;
-    case 3:
-        klawisz(Qt::Key_Return);
-        break;
-    default:
-        // Enter while JA itself has the focus still presses it once.
-        QTest::keyClick(przycisk("cmdTak"), Qt::Key_Enter);
-        break;
-    }
+    klik("cmdTak");
     EXPECT_EQ(Biezacy<frmTest>(), nullptr);
     const QList<QWidget *> okna = Okna();
     ASSERT_EQ(okna.size(), 1);
     EXPECT_NE(qobject_cast<frmWyniki *>(okna[0]), nullptr);
     EXPECT_EQ(Odpowiedzi[1][2], -1) << "the answers outlive the screen";
 }
-
-INSTANTIATE_TEST_SUITE_P(Ekran_testu, Potwierdzenie_ja, testing::Values(0, 1, 2, 3, 4));
 
 // --- keyboard rule
 

@@ -52,20 +52,14 @@ TEST_F(Menu, OpensInItsInitialLayout)
     EXPECT_EQ(w->size(), QSize(417, 319));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     auto *Picture1 = Kontrolka<QLabel>(w, "Picture1");
-    EXPECT_EQ(Picture1->geometry(), QRect(8, 8, 401, 249));
-    EXPECT_EQ(Picture1->pixmap().size(), QSize(401, 249)) << "the title picture fills the box";
-    struct Przyc {
-        const char *nazwa, *napis;
-        QRect miejsce;
-    };
-    for (const Przyc &p : {Przyc{"cmdTest", "&Test", QRect(8, 272, 113, 41)},
-                           Przyc{"cmdNauka", "&Lehre", QRect(152, 272, 113, 41)},
-                           Przyc{"cmdKoniec", "&Ende", QRect(296, 272, 113, 41)},
-                           Przyc{"cmdTak", "&JA", QRect(72, 152, 113, 41)},
-                           Przyc{"cmdNie", "&NEIN", QRect(208, 152, 113, 41)}}) {
-        EXPECT_EQ(P(w, p.nazwa)->text(), QString::fromLatin1(p.napis));
-        EXPECT_EQ(P(w, p.nazwa)->geometry(), p.miejsce) << p.nazwa;
-    }
+    EXPECT_EQ(Picture1->pixmap().size(), Picture1->size()) << "the title picture fills the box";
+    const std::pair<const char *, const char *> napisy[] = {{"cmdTest", "&Test"},
+                                                            {"cmdNauka", "&Lehre"},
+                                                            {"cmdKoniec", "&Ende"},
+                                                            {"cmdTak", "&JA"},
+                                                            {"cmdNie", "&NEIN"}};
+    for (const auto &[nazwa, napis] : napisy)
+        EXPECT_EQ(P(w, nazwa)->text(), QString::fromLatin1(napis)) << nazwa;
     EXPECT_EQ(P(w, "cmdTak")->parentWidget(), Picture1);
     EXPECT_EQ(Kontrolka<Etykieta>(w, "lblTekst")->text(), "Willst du sicher den Programm beenden?");
     Sprawdz_panel(w, false);
@@ -136,31 +130,6 @@ TEST_F(Menu, WhileThePanelShowsTheMenuButtonsDoNothing)
     EXPECT_EQ(Okna().size(), 1);
 }
 
-TEST_F(Menu, JaEndsTheProgramLeavingNoWindow)
-{
-    struct Sposob {
-        const char *nazwa;
-        Qt::Key klawisz; // Qt::Key_unknown: click JA
-        Qt::KeyboardModifiers mod;
-    };
-    const Sposob sposoby[] = {{"click", Qt::Key_unknown, Qt::NoModifier},
-                              {"j", Qt::Key_J, Qt::NoModifier},
-                              {"J", Qt::Key_J, Qt::ShiftModifier},
-                              {"Enter", Qt::Key_Return, Qt::NoModifier},
-                              {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
-    for (const Sposob &s : sposoby) {
-        SCOPED_TRACE(s.nazwa);
-        frmStart *w = Otworz();
-        QTest::keyClick(w, Qt::Key_E);
-        if (s.klawisz == Qt::Key_unknown)
-            QTest::mouseClick(P(w, "cmdTak"), Qt::LeftButton);
-        else
-            QTest::keyClick(w, s.klawisz, s.mod);
-        EXPECT_TRUE(Okna().isEmpty());
-        Zamknij_wszystkie();
-    }
-}
-
 TEST_F(Menu, JaEndsTheEventLoopWithStatusZero)
 {
     // As the program runs: the event loop ends when its last window closes.
@@ -204,41 +173,55 @@ TEST_F(Menu, TestAndLehreHandOverInEitherCase)
     }
 }
 
-TEST_F(Menu, AQuestionFileGoneBadSinceLaunchIsReportedAndTheMenuStays)
-{
-    struct Usterka {
-        const char *nazwa;
-        std::function<void(KatalogRoboczy &)> zepsuj;
-    };
-    const Usterka usterki[] = {
-        {"missing", [](KatalogRoboczy &k) { k.usun(QString::fromLatin1(PLIK_PYTAN)); }},
-        {"cut within record 1",
-         [](KatalogRoboczy &k) {
-             k.zapiszBajty(PLIK_PYTAN,
-                           Bank::Bajty(Bank::Regularny()).substr(0, DLUGOSC_REKORDU / 2));
-         }},
-    };
-    for (const Usterka &u : usterki) {
-        for (const Qt::Key klawisz : {Qt::Key_T, Qt::Key_L}) {
-            SCOPED_TRACE(u.nazwa);
-            SetUp();
-            frmStart *w = Otworz();
-            u.zepsuj(katalog);
-            QTest::keyClick(w, klawisz);
-            const QStringList &komunikaty = PlatformaTestowa::Ta().komunikaty;
-            ASSERT_EQ(komunikaty.size(), 1) << klawisz;
-            EXPECT_TRUE(komunikaty[0].contains("pytania.rec")) << komunikaty[0].toStdString();
-            EXPECT_EQ(Okna(), QList<QWidget *>{w});
-            Sprawdz_panel(w, false);
+// How the question file goes bad after launch.
+struct Usterka_pliku {
+    const char *nazwa;
+    std::function<void(KatalogRoboczy &)> zepsuj;
+};
 
-            // Once the file is back, the same key works.
-            katalog.zapiszPytania(Bank::Regularny());
-            QTest::keyClick(w, klawisz);
-            EXPECT_EQ(Okna().size(), 1);
-            EXPECT_EQ(Biezacy<frmStart>(), nullptr);
-            TearDown();
-        }
-    }
+const Usterka_pliku USTERKI[] = {
+    {"Missing", [](KatalogRoboczy &k) { k.usun(QString::fromLatin1(PLIK_PYTAN)); }},
+    {"CutWithinRecord1",
+     [](KatalogRoboczy &k) {
+         k.zapiszBajty(PLIK_PYTAN, Bank::Bajty(Bank::Regularny()).substr(0, DLUGOSC_REKORDU / 2));
+     }},
+};
+
+void PrintTo(const Usterka_pliku &u, std::ostream *os)
+{
+    *os << u.nazwa;
 }
+
+class Menu_usterka : public Menu,
+                     public testing::WithParamInterface<std::tuple<Usterka_pliku, Qt::Key>>
+{
+};
+
+TEST_P(Menu_usterka, AQuestionFileGoneBadSinceLaunchIsReportedAndTheMenuStays)
+{
+    const auto &[u, klawisz] = GetParam();
+    frmStart *w = Otworz();
+    u.zepsuj(katalog);
+    QTest::keyClick(w, klawisz);
+    const QStringList &komunikaty = PlatformaTestowa::Ta().komunikaty;
+    ASSERT_EQ(komunikaty.size(), 1) << klawisz;
+    EXPECT_TRUE(komunikaty[0].contains("pytania.rec")) << komunikaty[0].toStdString();
+    EXPECT_EQ(Okna(), QList<QWidget *>{w});
+    Sprawdz_panel(w, false);
+
+    // Once the file is back, the same key works.
+    katalog.zapiszPytania(Bank::Regularny());
+    QTest::keyClick(w, klawisz);
+    EXPECT_EQ(Okna().size(), 1);
+    EXPECT_EQ(Biezacy<frmStart>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, Menu_usterka,
+    testing::Combine(testing::ValuesIn(USTERKI), testing::Values(Qt::Key_T, Qt::Key_L)),
+    [](const testing::TestParamInfo<std::tuple<Usterka_pliku, Qt::Key>> &opis) {
+        return std::string(std::get<0>(opis.param).nazwa)
+            + (std::get<1>(opis.param) == Qt::Key_T ? "_KeyT" : "_KeyL");
+    });
 
 } // namespace

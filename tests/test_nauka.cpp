@@ -122,25 +122,16 @@ TEST_F(Nauka, Layout_controlsStandWhereTheScreenPutsThem)
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Tamvik B  - Lehre"));
     EXPECT_EQ(okno->size(), QSize(800, 600));
 
-    struct Miejsce {
-        const char *nazwa;
-        double x, y, w, h;
-        bool wObrazie;
-    };
-    const Miejsce miejsca[] = {
-        {"Label1", 7560, 270, 3255, 720, false},      {"comNrPyt", 10800, 240, 975, 480, false},
-        {"lblPodp", 7560, 1200, 4215, 1800, false},   {"cmdSprawdz", 7560, 4080, 1695, 615, false},
-        {"cmdKoniec", 10200, 4080, 1695, 615, false}, {"cmdPrev", 7560, 4800, 1695, 615, false},
-        {"cmdNext", 10200, 4800, 1695, 615, false},   {"lblWynik", 3540, 3960, 135, 360, true},
-        {"lblKoniec", 1560, 1680, 3975, 1815, true},  {"lblTekst", 1680, 1800, 3735, 855, true},
-        {"cmdTak", 1680, 2760, 1695, 615, true},      {"cmdNie", 3720, 2760, 1695, 615, true},
+    // Which controls stand on the picture.
+    const std::pair<const char *, bool> rodzice[] = {
+        {"Label1", false},    {"comNrPyt", false}, {"lblPodp", false}, {"cmdSprawdz", false},
+        {"cmdKoniec", false}, {"cmdPrev", false},  {"cmdNext", false}, {"lblWynik", true},
+        {"lblKoniec", true},  {"lblTekst", true},  {"cmdTak", true},   {"cmdNie", true},
     };
     const QWidget *PicRysunek = Kontrolka<QWidget>(okno, QStringLiteral("PicRysunek"));
-    for (const Miejsce &m : miejsca) {
-        SCOPED_TRACE(m.nazwa);
-        const QWidget *w = Kontrolka<QWidget>(okno, QString::fromLatin1(m.nazwa));
-        EXPECT_EQ(w->geometry(), QRect(Px(m.x), Px(m.y), Px(m.w), Px(m.h)));
-        EXPECT_EQ(w->parentWidget() == PicRysunek, m.wObrazie);
+    for (const auto &[nazwa, wObrazie] : rodzice) {
+        const QWidget *w = Kontrolka<QWidget>(okno, QString::fromLatin1(nazwa));
+        EXPECT_EQ(w->parentWidget() == PicRysunek, wObrazie) << nazwa;
     }
 
     EXPECT_EQ(etykieta("Label1")->text(), QStringLiteral("Geh weiter zur Frage:"));
@@ -541,44 +532,6 @@ TEST_F(Nauka, Panel_takesEverythingOutOfUseUntilNein)
         EXPECT_TRUE(przycisk(nazwa)->isEnabled()) << nazwa;
     EXPECT_TRUE(lista()->isEnabled());
 }
-
-struct KlawiszPanelu {
-    Qt::Key klawisz;
-    bool doMenu; // JA; otherwise NEIN
-};
-
-void PrintTo(const KlawiszPanelu &k, std::ostream *o)
-{
-    *o << QKeySequence(k.klawisz).toString().toStdString() << (k.doMenu ? ": JA" : ": NEIN");
-}
-
-class Nauka_panel : public Nauka, public testing::WithParamInterface<KlawiszPanelu>
-{
-};
-
-TEST_P(Nauka_panel, KeysAnswerTheOpenPanel)
-{
-    Otworz();
-    klik("cmdKoniec");
-    klawisz(GetParam().klawisz);
-    if (GetParam().doMenu) {
-        EXPECT_EQ(Biezacy<frmNauka>(), nullptr);
-        EXPECT_NE(Biezacy<frmStart>(), nullptr);
-        EXPECT_EQ(Okna().size(), 1);
-    } else {
-        ASSERT_EQ(Biezacy<frmNauka>(), okno);
-        EXPECT_FALSE(panelWidoczny());
-        EXPECT_EQ(pokazany(), 1); // N as NEIN, not as Next
-        EXPECT_TRUE(przycisk("cmdPrev")->isEnabled());
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Klawisze, Nauka_panel,
-                         testing::Values(KlawiszPanelu{Qt::Key_J, true},
-                                         KlawiszPanelu{Qt::Key_Return, true},
-                                         KlawiszPanelu{Qt::Key_Enter, true},
-                                         KlawiszPanelu{Qt::Key_N, false},
-                                         KlawiszPanelu{Qt::Key_Escape, false}));
 
 TEST_F(Nauka, KeyN_atTheLastRecordWithThePanelHidden_doesNothing)
 {

@@ -1,8 +1,9 @@
-// The JA/NEIN panels of the menu, the test screen and the learning screen: which key presses
-// which of the two buttons, with the focus on JA, on NEIN or elsewhere.
+// The JA/NEIN panels of the menu, the test screen and the learning screen: which key or
+// click presses which of the two buttons, with the focus on JA, on NEIN or elsewhere.
 #include "support/NaBanku.h"
 
 #include "app/Przekazanie.h"
+#include "exam/Stan.h"
 #include "screens/learning/frmNauka.h"
 #include "screens/menu/frmStart.h"
 #include "screens/mock_exam/frmTest.h"
@@ -20,17 +21,22 @@ enum class Ekran_panelu { Menu, Test, Nauka };
 enum class Fokus { Ja, Nein, Gdzie_indziej };
 enum class Skutek { Ja, Nein, Nic };
 
+// Qt::Key_unknown: a click on the button klik instead of a key.
 struct Przypadek {
     Ekran_panelu ekran;
     Fokus fokus;
     Qt::Key klawisz;
     Qt::KeyboardModifiers modyfikatory;
     Skutek skutek;
+    const char *klik = nullptr;
 };
 
-const char *Nazwa_klawisza(Qt::Key klawisz)
+std::string Nazwa_klawisza(const Przypadek &p)
 {
-    switch (klawisz) {
+    if (p.klawisz == Qt::Key_unknown)
+        return std::string("Click_") + p.klik;
+    const std::string shift = p.modyfikatory & Qt::ShiftModifier ? "Shift" : "";
+    switch (p.klawisz) {
     case Qt::Key_Return:
         return "Return";
     case Qt::Key_Enter:
@@ -39,6 +45,10 @@ const char *Nazwa_klawisza(Qt::Key klawisz)
         return "Escape";
     case Qt::Key_Space:
         return "Space";
+    case Qt::Key_J:
+        return shift + "J";
+    case Qt::Key_N:
+        return shift + "N";
     default:
         return "Other";
     }
@@ -49,8 +59,8 @@ const char *const FOKUSY[] = {"Ja", "Nein", "Elsewhere"};
 
 void PrintTo(const Przypadek &p, std::ostream *os)
 {
-    *os << EKRANY[int(p.ekran)] << ", focus on " << FOKUSY[int(p.fokus)] << ", key "
-        << Nazwa_klawisza(p.klawisz);
+    *os << EKRANY[int(p.ekran)] << ", focus on " << FOKUSY[int(p.fokus)] << ", "
+        << Nazwa_klawisza(p);
 }
 
 class Potwierdzenie : public Test_na_banku, public testing::WithParamInterface<Przypadek>
@@ -87,7 +97,11 @@ TEST_P(Potwierdzenie, KeyPressesTheButtonOfThePanel)
         cmdTak->clearFocus();
         ASSERT_EQ(okno->focusWidget(), nullptr);
     }
-    QTest::keyClick(Odbiorca_klawiszy(okno), p.klawisz, p.modyfikatory);
+    const int nrPyt = NrPyt;
+    if (p.klawisz == Qt::Key_unknown)
+        QTest::mouseClick(Kontrolka<Przycisk>(okno, QString::fromLatin1(p.klik)), Qt::LeftButton);
+    else
+        QTest::keyClick(Odbiorca_klawiszy(okno), p.klawisz, p.modyfikatory);
     Usun_zamkniete();
 
     const QList<QWidget *> okna = Okna();
@@ -108,6 +122,7 @@ TEST_P(Potwierdzenie, KeyPressesTheButtonOfThePanel)
         EXPECT_TRUE(cmdTak->isHidden());
         EXPECT_TRUE(cmdNie->isHidden());
         EXPECT_TRUE(Kontrolka<Przycisk>(okno, QStringLiteral("cmdKoniec"))->isEnabled());
+        EXPECT_EQ(NrPyt, nrPyt) << "N is NEIN, not Next";
         break;
     case Skutek::Nic:
         ASSERT_FALSE(okno.isNull());
@@ -124,6 +139,7 @@ std::vector<Przypadek> Przypadki()
         Qt::Key klawisz;
         Qt::KeyboardModifiers modyfikatory;
         Skutek skutek;
+        const char *klik = nullptr;
     };
     const Wiersz wiersze[] = {
         {Fokus::Ja, Qt::Key_Return, Qt::NoModifier, Skutek::Ja},
@@ -138,11 +154,19 @@ std::vector<Przypadek> Przypadki()
         {Fokus::Gdzie_indziej, Qt::Key_Enter, Qt::KeypadModifier, Skutek::Ja},
         {Fokus::Gdzie_indziej, Qt::Key_Escape, Qt::NoModifier, Skutek::Nein},
         {Fokus::Gdzie_indziej, Qt::Key_Space, Qt::NoModifier, Skutek::Nic},
+        {Fokus::Ja, Qt::Key_unknown, Qt::NoModifier, Skutek::Ja, "cmdTak"},
+        {Fokus::Ja, Qt::Key_unknown, Qt::NoModifier, Skutek::Nein, "cmdNie"},
+        {Fokus::Ja, Qt::Key_J, Qt::NoModifier, Skutek::Ja},
+        {Fokus::Ja, Qt::Key_J, Qt::ShiftModifier, Skutek::Ja},
+        {Fokus::Ja, Qt::Key_N, Qt::NoModifier, Skutek::Nein},
+        {Fokus::Ja, Qt::Key_N, Qt::ShiftModifier, Skutek::Nein},
+        {Fokus::Nein, Qt::Key_J, Qt::NoModifier, Skutek::Ja},
+        {Fokus::Nein, Qt::Key_N, Qt::NoModifier, Skutek::Nein},
     };
     std::vector<Przypadek> przypadki;
     for (const Ekran_panelu ekran : {Ekran_panelu::Menu, Ekran_panelu::Test, Ekran_panelu::Nauka}) {
         for (const Wiersz &w : wiersze)
-            przypadki.push_back({ekran, w.fokus, w.klawisz, w.modyfikatory, w.skutek});
+            przypadki.push_back({ekran, w.fokus, w.klawisz, w.modyfikatory, w.skutek, w.klik});
     }
     return przypadki;
 }
@@ -151,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Tabela, Potwierdzenie, testing::ValuesIn(Przypadki()),
                          [](const testing::TestParamInfo<Przypadek> &opis) {
                              const Przypadek &p = opis.param;
                              return std::string(EKRANY[int(p.ekran)]) + "_focusOn"
-                                 + FOKUSY[int(p.fokus)] + "_" + Nazwa_klawisza(p.klawisz);
+                                 + FOKUSY[int(p.fokus)] + "_" + Nazwa_klawisza(p);
                          });
 
 } // namespace

@@ -182,66 +182,79 @@ void Odpowiedz(QWidget *test, const std::set<int> &zle)
     }
 }
 
-TEST_F(Przeplyw, ARoundThroughTheTestScreenEndedByJaOrByTheClock)
+// How a round through the test screen ends.
+struct Koniec {
+    const char *nazwa;
+    std::function<void(frmTest *)> zakoncz;
+};
+
+void PrintTo(const Koniec &k, std::ostream *os)
 {
-    struct Koniec {
-        const char *nazwa;
-        std::function<void(frmTest *)> zakoncz;
-    };
-    const Koniec konce[] = {
-        {"JA",
-         [](frmTest *t) {
-             QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdKoniec"), Qt::LeftButton);
-             QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdTak"), Qt::LeftButton);
-         }},
-        {"time up",
-         [](frmTest *t) {
-             Czas = 0;
-             t->Timer1_Timer();
-             QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdOK"), Qt::LeftButton);
-         }},
-    };
-    const std::set<int> zle{4, 9, 15};
-    for (const Koniec &k : konce) {
-        SCOPED_TRACE(k.nazwa);
-        SetUp();
-        ASSERT_TRUE(Start_programu());
-        auto *test = Biezacy<frmTest>();
-        ASSERT_TRUE(test);
-        Odpowiedz(test, zle);
-        k.zakoncz(test);
-
-        auto *wyniki = qobject_cast<frmWyniki *>(Jedyne());
-        ASSERT_TRUE(wyniki);
-        EXPECT_EQ(Zle, 3);
-        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblDobre")->text(), "15");
-        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblEgzamin")->text(), "UNBESTANDENE PRÜFUNG");
-        for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
-            const QString n = QString::number(i);
-            EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPyt" + n)->tlo(),
-                      zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
-                << i;
-            const QString dane = Kontrolka<Etykieta>(wyniki, "lblOdp" + n)->text();
-            EXPECT_EQ(dane,
-                      zle.count(i) ? QString() : Kontrolka<Etykieta>(wyniki, "lblPOdp" + n)->text())
-                << i;
-        }
-
-        // The menu's Test starts a new test with nothing ticked.
-        QTest::keyClick(wyniki, Qt::Key_M);
-        QTest::keyClick(Jedyne(), Qt::Key_T);
-        test = qobject_cast<frmTest *>(Jedyne());
-        ASSERT_TRUE(test);
-        EXPECT_EQ(Czas, CZAS_TESTU);
-        QTest::keyClick(test, Qt::Key_E);
-        QTest::keyClick(test, Qt::Key_J);
-        wyniki = qobject_cast<frmWyniki *>(Jedyne());
-        ASSERT_TRUE(wyniki);
-        EXPECT_EQ(Zle, 18);
-        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblOdp1")->text(), "");
-        TearDown();
-    }
+    *os << k.nazwa;
 }
+
+const Koniec KONCE[] = {
+    {"Ja",
+     [](frmTest *t) {
+         QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdKoniec"), Qt::LeftButton);
+         QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdTak"), Qt::LeftButton);
+     }},
+    {"TimeUp",
+     [](frmTest *t) {
+         Czas = 0;
+         t->Timer1_Timer();
+         QTest::mouseClick(Kontrolka<Przycisk>(t, "cmdOK"), Qt::LeftButton);
+     }},
+};
+
+class Przeplyw_runda : public Przeplyw, public testing::WithParamInterface<Koniec>
+{
+};
+
+TEST_P(Przeplyw_runda, ARoundThroughTheTestScreenEndedByJaOrByTheClock)
+{
+    const Koniec &k = GetParam();
+    const std::set<int> zle{4, 9, 15};
+    ASSERT_TRUE(Start_programu());
+    auto *test = Biezacy<frmTest>();
+    ASSERT_TRUE(test);
+    Odpowiedz(test, zle);
+    k.zakoncz(test);
+
+    auto *wyniki = qobject_cast<frmWyniki *>(Jedyne());
+    ASSERT_TRUE(wyniki);
+    EXPECT_EQ(Zle, 3);
+    EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblDobre")->text(), "15");
+    EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblEgzamin")->text(), "UNBESTANDENE PRÜFUNG");
+    for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
+        const QString n = QString::number(i);
+        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPyt" + n)->tlo(),
+                  zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
+            << i;
+        const QString dane = Kontrolka<Etykieta>(wyniki, "lblOdp" + n)->text();
+        EXPECT_EQ(dane,
+                  zle.count(i) ? QString() : Kontrolka<Etykieta>(wyniki, "lblPOdp" + n)->text())
+            << i;
+    }
+
+    // The menu's Test starts a new test with nothing ticked.
+    QTest::keyClick(wyniki, Qt::Key_M);
+    QTest::keyClick(Jedyne(), Qt::Key_T);
+    test = qobject_cast<frmTest *>(Jedyne());
+    ASSERT_TRUE(test);
+    EXPECT_EQ(Czas, CZAS_TESTU);
+    QTest::keyClick(test, Qt::Key_E);
+    QTest::keyClick(test, Qt::Key_J);
+    wyniki = qobject_cast<frmWyniki *>(Jedyne());
+    ASSERT_TRUE(wyniki);
+    EXPECT_EQ(Zle, 18);
+    EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblOdp1")->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Przeplyw, Przeplyw_runda, testing::ValuesIn(KONCE),
+                         [](const testing::TestParamInfo<Koniec> &opis) {
+                             return std::string(opis.param.nazwa);
+                         });
 
 TEST_F(Przeplyw, APassedRoundDoesNotBlink)
 {

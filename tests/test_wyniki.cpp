@@ -76,40 +76,51 @@ struct Przypadek {
     bool zdany;
 };
 
-TEST_F(Wyniki, CountsColoursAndVerdictFollowTheWrongPositions)
+void PrintTo(const Przypadek &p, std::ostream *os)
 {
-    const Przypadek przypadki[] = {
-        {"all right", {}, {}, true},
-        // one too many ticked, and as many as correct but not the same ones
-        {"two wrong", {{1, AB}, {18, AB}}, {1, 18}, true},
-        // too few, another set, and nothing at all where something is correct
-        {"three wrong", {{6, AB}, {9, BC}, {10, NIC}}, {6, 9, 10}, false},
-    };
-    for (const Przypadek &p : przypadki) {
-        SCOPED_TRACE(p.nazwa);
-        SetUp();
-        for (const auto &[i, t] : p.odpowiedzi)
-            Ustaw(Odpowiedzi, i, t);
-        frmWyniki *w = Otworz();
-        ASSERT_TRUE(w);
-
-        const int zle = int(p.zle.size());
-        EXPECT_EQ(Zle, zle);
-        EXPECT_EQ(K(w, "lblZle")->text(), QString::number(zle));
-        EXPECT_EQ(K(w, "lblDobre")->text(), QString::number(18 - zle));
-        for (int i = 1; i <= 18; ++i) {
-            EXPECT_EQ(Pyt(w, i)->tlo(), p.zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
-                << "number " << i;
-            EXPECT_EQ(K(w, QStringLiteral("lblPOdp%1").arg(i))->text(),
-                      QString::fromLatin1(LITERY_POPRAWNE[i]))
-                << "correct letters " << i;
-        }
-        Etykieta *lblEgzamin = K(w, "lblEgzamin");
-        EXPECT_EQ(lblEgzamin->text(), p.zdany ? ZDANY : NIEZDANY);
-        EXPECT_EQ(lblEgzamin->kolorTekstu(), p.zdany ? JASKRAWY_ZIELONY : Kolor::Czerwony);
-        TearDown();
-    }
+    *os << p.nazwa;
 }
+
+const Przypadek PRZYPADKI[] = {
+    {"AllRight", {}, {}, true},
+    // one too many ticked, and as many as correct but not the same ones
+    {"TwoWrong", {{1, AB}, {18, AB}}, {1, 18}, true},
+    // too few, another set, and nothing at all where something is correct
+    {"ThreeWrong", {{6, AB}, {9, BC}, {10, NIC}}, {6, 9, 10}, false},
+};
+
+class Wyniki_werdykt : public Wyniki, public testing::WithParamInterface<Przypadek>
+{
+};
+
+TEST_P(Wyniki_werdykt, CountsColoursAndVerdictFollowTheWrongPositions)
+{
+    const Przypadek &p = GetParam();
+    for (const auto &[i, t] : p.odpowiedzi)
+        Ustaw(Odpowiedzi, i, t);
+    frmWyniki *w = Otworz();
+    ASSERT_TRUE(w);
+
+    const int zle = int(p.zle.size());
+    EXPECT_EQ(Zle, zle);
+    EXPECT_EQ(K(w, "lblZle")->text(), QString::number(zle));
+    EXPECT_EQ(K(w, "lblDobre")->text(), QString::number(18 - zle));
+    for (int i = 1; i <= 18; ++i) {
+        EXPECT_EQ(Pyt(w, i)->tlo(), p.zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
+            << "number " << i;
+        EXPECT_EQ(K(w, QStringLiteral("lblPOdp%1").arg(i))->text(),
+                  QString::fromLatin1(LITERY_POPRAWNE[i]))
+            << "correct letters " << i;
+    }
+    Etykieta *lblEgzamin = K(w, "lblEgzamin");
+    EXPECT_EQ(lblEgzamin->text(), p.zdany ? ZDANY : NIEZDANY);
+    EXPECT_EQ(lblEgzamin->kolorTekstu(), p.zdany ? JASKRAWY_ZIELONY : Kolor::Czerwony);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wyniki, Wyniki_werdykt, testing::ValuesIn(PRZYPADKI),
+                         [](const testing::TestParamInfo<Przypadek> &opis) {
+                             return std::string(opis.param.nazwa);
+                         });
 
 TEST_F(Wyniki, GivenLettersShowTheTickedSetsAndNothingForNothingTicked)
 {
@@ -140,60 +151,77 @@ TEST_F(Wyniki, NothingTickedAtAllIsEighteenWrong)
     EXPECT_EQ(K(w, "lblEgzamin")->text(), NIEZDANY);
 }
 
-TEST_F(Wyniki, AFailureBlinksRedAndWhiteStartingRedAPassStaysGreen)
+struct Miganie {
+    int zlych;
+    std::vector<QColor> kolory; // on opening, then after each of four ticks
+};
+
+void PrintTo(const Miganie &m, std::ostream *os)
 {
-    struct B {
-        int zlych;
-        std::vector<QColor> kolory; // on opening, then after each of four ticks
-    };
-    const B przypadki[] = {
-        {0,
-         {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
-          JASKRAWY_ZIELONY}},
-        {2,
-         {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
-          JASKRAWY_ZIELONY}},
-        {3, {Kolor::Czerwony, Kolor::Bialy, Kolor::Czerwony, Kolor::Bialy, Kolor::Czerwony}},
-    };
-    for (const B &p : przypadki) {
-        SCOPED_TRACE(p.zlych);
-        SetUp();
-        for (int i = 1; i <= p.zlych; ++i)
-            Ustaw(Odpowiedzi, i, NIC);
-        frmWyniki *w = Otworz();
-        auto *timer = K<QTimer>(w, "Timer1");
-        EXPECT_TRUE(timer->isActive());
-        EXPECT_EQ(timer->interval(), 500);
-        Etykieta *lblEgzamin = K(w, "lblEgzamin");
-        const QString tekst = lblEgzamin->text();
-        EXPECT_EQ(lblEgzamin->kolorTekstu(), p.kolory[0]);
-        for (std::size_t tik = 1; tik < p.kolory.size(); ++tik) {
-            w->Timer1_Timer();
-            EXPECT_EQ(lblEgzamin->kolorTekstu(), p.kolory[tik]) << "tick " << tik;
-        }
-        EXPECT_EQ(lblEgzamin->text(), tekst) << "the blink changes the colour only";
-        TearDown();
-    }
+    *os << m.zlych << " wrong";
 }
 
-TEST_F(Wyniki, TheVerdictIsCentredUnderTheLegendWhateverItsText)
+class Wyniki_miganie : public Wyniki, public testing::WithParamInterface<Miganie>
 {
-    for (const int zlych : {0, 3}) {
-        SCOPED_TRACE(zlych);
-        SetUp();
-        for (int i = 1; i <= zlych; ++i)
-            Ustaw(Odpowiedzi, i, NIC);
-        frmWyniki *w = Otworz();
-        Etykieta *lblEgzamin = K(w, "lblEgzamin");
-        EXPECT_EQ(lblEgzamin->parentWidget(), K<QGroupBox>(w, "Frame1"));
-        const QRect r = lblEgzamin->geometry();
-        EXPECT_NEAR((r.x() + r.width() / 2.0) * 15, 2467.5, 7.5);
-        EXPECT_EQ(r.y() * 15, 3480);
-        EXPECT_GE(r.width(), lblEgzamin->fontMetrics().horizontalAdvance(lblEgzamin->text()));
-        EXPECT_GT(r.width() * 15, 165);
-        TearDown();
+};
+
+TEST_P(Wyniki_miganie, AFailureBlinksRedAndWhiteStartingRedAPassStaysGreen)
+{
+    const Miganie &p = GetParam();
+    for (int i = 1; i <= p.zlych; ++i)
+        Ustaw(Odpowiedzi, i, NIC);
+    frmWyniki *w = Otworz();
+    auto *timer = K<QTimer>(w, "Timer1");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    Etykieta *lblEgzamin = K(w, "lblEgzamin");
+    const QString tekst = lblEgzamin->text();
+    EXPECT_EQ(lblEgzamin->kolorTekstu(), p.kolory[0]);
+    for (std::size_t tik = 1; tik < p.kolory.size(); ++tik) {
+        w->Timer1_Timer();
+        EXPECT_EQ(lblEgzamin->kolorTekstu(), p.kolory[tik]) << "tick " << tik;
     }
+    EXPECT_EQ(lblEgzamin->text(), tekst) << "the blink changes the colour only";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wyniki, Wyniki_miganie,
+    testing::Values(Miganie{0,
+                            {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
+                             JASKRAWY_ZIELONY}},
+                    Miganie{2,
+                            {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
+                             JASKRAWY_ZIELONY}},
+                    Miganie{3,
+                            {Kolor::Czerwony, Kolor::Bialy, Kolor::Czerwony, Kolor::Bialy,
+                             Kolor::Czerwony}}),
+    [](const testing::TestParamInfo<Miganie> &opis) {
+        return "Wrong" + std::to_string(opis.param.zlych);
+    });
+
+class Wyniki_wysrodkowanie : public Wyniki, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(Wyniki_wysrodkowanie, TheVerdictIsCentredUnderTheLegendWhateverItsText)
+{
+    const int zlych = GetParam();
+    for (int i = 1; i <= zlych; ++i)
+        Ustaw(Odpowiedzi, i, NIC);
+    frmWyniki *w = Otworz();
+    Etykieta *lblEgzamin = K(w, "lblEgzamin");
+    EXPECT_EQ(lblEgzamin->parentWidget(), K<QGroupBox>(w, "Frame1"));
+    const QRect r = lblEgzamin->geometry();
+    EXPECT_NEAR((r.x() + r.width() / 2.0) * 15, 2467.5, 7.5);
+    EXPECT_EQ(r.y() * 15, 3480);
+    EXPECT_GE(r.width(), lblEgzamin->fontMetrics().horizontalAdvance(lblEgzamin->text()));
+    EXPECT_GT(r.width() * 15, 165);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wyniki, Wyniki_wysrodkowanie, testing::Values(0, 3),
+                         [](const testing::TestParamInfo<int> &opis) {
+                             return "Wrong" + std::to_string(opis.param);
+                         });
 
 TEST_F(Wyniki, OpeningAgainCountsAfreshFromTheTables)
 {
@@ -424,33 +452,53 @@ TEST_F(Wyniki, LettersOfTheButtonsTypeIntoTheNameBoxesWhileTheFormIsOpen)
     Sprawdz_formularz(w, true);
 }
 
-TEST_F(Wyniki, KeysOfTheResultsInEitherCase)
+struct Klawisz_wynikow {
+    Qt::Key klawisz;
+    Qt::KeyboardModifiers mod;
+    const char *dokad; // class of the one window afterwards
+};
+
+std::string Nazwa_klawisza(const Klawisz_wynikow &k)
 {
-    struct Klawisz {
-        Qt::Key klawisz;
-        Qt::KeyboardModifiers mod;
-        const char *dokad; // class of the one window afterwards
-    };
-    const Klawisz klawisze[] = {
-        {Qt::Key_M, Qt::NoModifier, "frmStart"},  {Qt::Key_M, Qt::ShiftModifier, "frmStart"},
-        {Qt::Key_P, Qt::NoModifier, "frmZobacz"}, {Qt::Key_P, Qt::ShiftModifier, "frmZobacz"},
-        {Qt::Key_V, Qt::NoModifier, "frmWyniki"}, {Qt::Key_V, Qt::ShiftModifier, "frmWyniki"},
-        {Qt::Key_D, Qt::NoModifier, "frmWyniki"}, {Qt::Key_A, Qt::NoModifier, "frmWyniki"},
-    };
-    for (const Klawisz &k : klawisze) {
-        SCOPED_TRACE(QKeySequence(k.klawisz | k.mod).toString().toStdString());
-        SetUp();
-        frmWyniki *w = Otworz();
-        QTest::keyClick(w, k.klawisz, k.mod);
-        const QList<QWidget *> okna = Okna();
-        ASSERT_EQ(okna.size(), 1);
-        EXPECT_STREQ(okna[0]->metaObject()->className(), k.dokad);
-        if (okna[0] == w) {
-            EXPECT_EQ(Formularz_otwarty(w), k.klawisz == Qt::Key_V) << "no key presses Drucke";
-        }
-        TearDown();
+    return QKeySequence(k.klawisz | k.mod).toString().toStdString();
+}
+
+void PrintTo(const Klawisz_wynikow &k, std::ostream *os)
+{
+    *os << Nazwa_klawisza(k);
+}
+
+const Klawisz_wynikow KLAWISZE[] = {
+    {Qt::Key_M, Qt::NoModifier, "frmStart"},  {Qt::Key_M, Qt::ShiftModifier, "frmStart"},
+    {Qt::Key_P, Qt::NoModifier, "frmZobacz"}, {Qt::Key_P, Qt::ShiftModifier, "frmZobacz"},
+    {Qt::Key_V, Qt::NoModifier, "frmWyniki"}, {Qt::Key_V, Qt::ShiftModifier, "frmWyniki"},
+    {Qt::Key_D, Qt::NoModifier, "frmWyniki"}, {Qt::Key_A, Qt::NoModifier, "frmWyniki"},
+};
+
+class Wyniki_klawisze : public Wyniki, public testing::WithParamInterface<Klawisz_wynikow>
+{
+};
+
+TEST_P(Wyniki_klawisze, KeysOfTheResultsInEitherCase)
+{
+    const Klawisz_wynikow &k = GetParam();
+    frmWyniki *w = Otworz();
+    QTest::keyClick(w, k.klawisz, k.mod);
+    const QList<QWidget *> okna = Okna();
+    ASSERT_EQ(okna.size(), 1);
+    EXPECT_STREQ(okna[0]->metaObject()->className(), k.dokad);
+    if (okna[0] == w) {
+        EXPECT_EQ(Formularz_otwarty(w), k.klawisz == Qt::Key_V) << "no key presses Drucke";
     }
 }
+
+// Shift+M and the like: the name of the case without its plus sign.
+INSTANTIATE_TEST_SUITE_P(Wyniki, Wyniki_klawisze, testing::ValuesIn(KLAWISZE),
+                         [](const testing::TestParamInfo<Klawisz_wynikow> &opis) {
+                             std::string nazwa = Nazwa_klawisza(opis.param);
+                             std::erase(nazwa, '+');
+                             return nazwa;
+                         });
 
 // --- Drucke
 

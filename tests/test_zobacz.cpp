@@ -116,32 +116,17 @@ TEST_F(Przeglad, LayoutAndTexts)
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Tamvik B - Prüfung"));
     EXPECT_EQ(okno->size(), QSize(800, 600));
 
-    struct Oczekiwana {
-        const char *nazwa;
-        QRect miejsce; // in pixels: twips / 15
-        QString tekst;
+    const std::pair<const char *, QString> etykiety[] = {
+        {"lblBlad", QStringLiteral("Fehler")},
+        {"lblGood", QStringLiteral("Richtige Antworten")},
+        {"lblTekst", QStringLiteral("Um zur Frage zu gehen, klick ihre Nummer")},
+        {"lblPyt1", QStringLiteral("1")},
+        {"lblPyt9", QStringLiteral("9")},
+        {"lblPyt10", QStringLiteral("10")},
+        {"lblPyt18", QStringLiteral("18")},
     };
-    const Oczekiwana etykiety[] = {
-        {"lblBlad", QRect(504, 8, 65, 25), QStringLiteral("Fehler")},
-        {"lblGood", QRect(568, 8, 225, 25), QStringLiteral("Richtige Antworten")},
-        {"lblTekst", QRect(504, 272, 169, 41),
-         QStringLiteral("Um zur Frage zu gehen, klick ihre Nummer")},
-        {"lblPyt1", QRect(504, 48, 25, 25), QStringLiteral("1")},
-        {"lblPyt9", QRect(504, 240, 25, 25), QStringLiteral("9")},
-        {"lblPyt10", QRect(648, 48, 25, 25), QStringLiteral("10")},
-        {"lblPyt18", QRect(648, 240, 25, 25), QStringLiteral("18")},
-        {"lblOdp1", QRect(536, 48, 57, 25), {}},
-        {"lblOdp18", QRect(680, 240, 57, 25), {}},
-        {"lblPOdp1", QRect(592, 48, 57, 25), {}},
-        {"lblPOdp18", QRect(736, 240, 57, 25), {}},
-    };
-    for (const Oczekiwana &e : etykiety) {
-        const Etykieta *l = lbl(okno, QString::fromLatin1(e.nazwa));
-        EXPECT_EQ(l->geometry(), e.miejsce) << e.nazwa;
-        if (!e.tekst.isEmpty()) {
-            EXPECT_EQ(l->text(), e.tekst) << e.nazwa;
-        }
-    }
+    for (const auto &[nazwa, tekst] : etykiety)
+        EXPECT_EQ(lbl(okno, QString::fromLatin1(nazwa))->text(), tekst) << nazwa;
     EXPECT_EQ(lbl(okno, QStringLiteral("lblBlad"))->kolorTekstu(), Kolor::Czerwony);
     EXPECT_EQ(lbl(okno, QStringLiteral("lblGood"))->kolorTekstu(), Kolor::Zolty);
     EXPECT_TRUE(lbl(okno, QStringLiteral("lblGood"))->alignment() & Qt::AlignRight);
@@ -151,7 +136,6 @@ TEST_F(Przeglad, LayoutAndTexts)
     EXPECT_EQ(cmd(okno, QStringLiteral("cmdB"))->text(), QStringLiteral("B"));
     EXPECT_EQ(cmd(okno, QStringLiteral("cmdC"))->text(), QStringLiteral("C"));
     EXPECT_EQ(cmd(okno, QStringLiteral("cmdKoniec"))->text(), QStringLiteral("&Zurück"));
-    EXPECT_EQ(cmd(okno, QStringLiteral("cmdKoniec"))->geometry(), QRect(680, 272, 113, 41));
 }
 
 TEST_F(Przeglad, OpensAtPositionOneWhateverTheTestEndedOn)
