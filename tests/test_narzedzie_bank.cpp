@@ -1007,7 +1007,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return {"build", d + "/bank.txt", "-o", d + "/out/pytania.rec"};
                       },
                       "out/erklaerungen.txt: cannot be written (File too large)", 10000}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST_F(Narzedzie_bank, BuildReplacesItsOutputsAndLeavesNothingElse)
 {
@@ -1112,7 +1112,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "answer A holds a byte that Windows-1250 does not map (0x81, 0x83, 0x88, 0x90 "
                   "or 0x98) at character 3",
                   "answer A holds a byte that Windows-1250 does not map"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST_F(Narzedzie_bank, DumpMarksAFlagOtherThanMinusOneAndZero)
 {
@@ -1166,7 +1166,7 @@ INSTANTIATE_TEST_SUITE_P(Znaki, Znak_sterujacy_w_zrodle,
                                          ZnakSterujacy{"CarriageReturn", "\r", "U+000D"},
                                          ZnakSterujacy{"Del", "\x7F", "U+007F"},
                                          ZnakSterujacy{"NextLineOfC1", "\xC2\x85", "U+0085"}),
-                         [](const auto &info) { return std::string(info.param.nazwa); });
+                         [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // Inputs that are no regular file, or far more than a bank: refused with a message that says
 // so, at once, before anything is read.
@@ -1306,7 +1306,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return {"dump", pustyPlik(d + "/pytania.rec", 65536)};
                    },
                    "pytania.rec: 67108864 bytes is far more than a question file"}),
-    [](const auto &info) { return std::string(info.param.nazwa); });
+    [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 TEST_F(Narzedzie_bank, CheckReadsAFileOf4096Records)
 {

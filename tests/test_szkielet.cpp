@@ -94,6 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "QComboBoxListView QLineEdit"},
         Kolejnosc{"Review", Cel::Zobacz, "cmdA cmdB cmdC cmdPrev cmdNext cmdKoniec",
                   "cmdA cmdB cmdC cmdPrev cmdNext cmdKoniec"}),
-    [](const testing::TestParamInfo<Kolejnosc> &info) { return std::string(info.param.ekran); });
+    [](const testing::TestParamInfo<Kolejnosc> &opis) { return std::string(opis.param.ekran); });
 
 } // namespace
