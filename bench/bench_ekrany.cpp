@@ -227,17 +227,19 @@ template <class T> T *otworz(Cel cel)
     return Biezacy<T>();
 }
 
-// A finished test with five wrong positions: the state the results screen reads.
-void skonczony_test()
+// A finished test with five wrong positions: the state the results screen reads. False when
+// the bank in the working folder cannot be drawn from.
+[[nodiscard]] bool skonczony_test()
 {
     Zeruj_tablice();
-    Wczytaj_zakresy();
-    Losuj_pytania();
+    if (Wczytaj_zakresy() || Losuj_pytania())
+        return false;
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         for (int a = 0; a < 3; ++a)
             Odpowiedzi[i][a] = i <= 5 ? std::int16_t(~Poprawne[i][a]) : Poprawne[i][a];
     }
     Zle = 5;
+    return true;
 }
 
 // --- hand-overs
@@ -271,7 +273,10 @@ BENCHMARK(BM_Podloga_509_odczytow_i_rysunek)->Unit(benchmark::kMicrosecond);
 void BM_Wyniki_do_przegladu(benchmark::State &stan)
 {
     przygotuj();
-    skonczony_test();
+    if (!skonczony_test()) {
+        stan.SkipWithError("the bank in the working folder cannot be drawn from");
+        return;
+    }
     for (auto _ : stan) {
         frmWyniki *wyniki = otworz<frmWyniki>(Cel::Wyniki);
         zmierz(stan, [&] {
@@ -340,7 +345,10 @@ BENCHMARK(BM_Podloga_okno_testu)->UseManualTime()->Unit(benchmark::kMicrosecond)
 void BM_Podloga_okno_przegladu(benchmark::State &stan)
 {
     przygotuj();
-    skonczony_test();
+    if (!skonczony_test()) {
+        stan.SkipWithError("the bank in the working folder cannot be drawn from");
+        return;
+    }
     podloga_przekazania<frmWyniki, frmZobacz>(stan, 1);
 }
 BENCHMARK(BM_Podloga_okno_przegladu)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -410,7 +418,10 @@ const DaneSwiadectwa DANE{QStringLiteral("07"),       QStringLiteral("03"),
 void BM_Swiadectwo_do_pdf(benchmark::State &stan)
 {
     przygotuj();
-    skonczony_test();
+    if (!skonczony_test()) {
+        stan.SkipWithError("the bank in the working folder cannot be drawn from");
+        return;
+    }
     for (auto _ : stan)
         benchmark::DoNotOptimize(Drukuj_swiadectwo(DANE));
 }
@@ -421,7 +432,10 @@ BENCHMARK(BM_Swiadectwo_do_pdf)->Unit(benchmark::kMicrosecond);
 void BM_Podloga_strona_pdf(benchmark::State &stan)
 {
     przygotuj();
-    skonczony_test();
+    if (!skonczony_test()) {
+        stan.SkipWithError("the bank in the working folder cannot be drawn from");
+        return;
+    }
     std::vector<Linia> linie;
     platformaPomiaru().zapis = &linie;
     Drukuj_swiadectwo(DANE);

@@ -45,7 +45,7 @@ long long rssKb()
 // Bytes the heap has handed out and not had back: grows with a leak, not with fragmentation.
 long long stertaKb()
 {
-    return (long long)(mallinfo2().uordblks / 1024);
+    return static_cast<long long>(mallinfo2().uordblks / 1024);
 }
 
 void uspokoj()
