@@ -175,7 +175,7 @@ TEST_P(Dostepnosc, ContentLabelsExposeTheirCurrentText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Dostepnosc, testing::ValuesIn(EKRANY),
+INSTANTIATE_TEST_SUITE_P(Screens, Dostepnosc, testing::ValuesIn(EKRANY),
                          [](const testing::TestParamInfo<Przypadek> &opis) {
                              return std::string(opis.param.przypadek);
                          });

@@ -288,7 +288,7 @@ TEST_P(Koniec_czasu_ok, HandsOverToTheResults)
     EXPECT_EQ(Okna().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekran_testu, Koniec_czasu_ok, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Ways, Koniec_czasu_ok, testing::Values(0, 1, 2));
 
 TEST_F(Ekran_testu, KeyO_doesNothingBeforeTheTimeIsUp)
 {

@@ -193,7 +193,7 @@ TEST_P(H_na_ekranie, OpensTheWindowOnlyWhereAndWhenItMay)
         QStringLiteral("Die Antwort auf Frage %1 folgt aus der genannten Vorschrift.").arg(rekord));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, H_na_ekranie, testing::ValuesIn(PRZYPADKI_H),
+INSTANTIATE_TEST_SUITE_P(Screens, H_na_ekranie, testing::ValuesIn(PRZYPADKI_H),
                          [](const testing::TestParamInfo<Klawisz_H> &opis) {
                              return std::string(opis.param.przypadek);
                          });
@@ -396,7 +396,7 @@ TEST_P(Tresc_okna, ShowsTheRecordsExplanationOrSaysThereIsNone)
     EXPECT_EQ(Jedyny_ekran(), ekran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pliki, Tresc_okna, testing::ValuesIn(TRESCI),
+INSTANTIATE_TEST_SUITE_P(Files, Tresc_okna, testing::ValuesIn(TRESCI),
                          [](const testing::TestParamInfo<Tresc> &opis) {
                              return std::string(opis.param.przypadek);
                          });
@@ -476,7 +476,7 @@ TEST_P(Zamykanie, ClosesByItsKeysAndButtonOnly)
     EXPECT_EQ(NrPyt, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sposoby, Zamykanie, testing::ValuesIn(ZAMKNIECIA),
+INSTANTIATE_TEST_SUITE_P(Ways, Zamykanie, testing::ValuesIn(ZAMKNIECIA),
                          [](const testing::TestParamInfo<Zamkniecie> &opis) {
                              return std::string(opis.param.przypadek);
                          });
@@ -548,7 +548,7 @@ TEST_P(Zmiana, PagingOrLeavingClosesTheWindow)
     EXPECT_EQ(Okna().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Zmiana, testing::ValuesIn(ZMIANY),
+INSTANTIATE_TEST_SUITE_P(Screens, Zmiana, testing::ValuesIn(ZMIANY),
                          [](const testing::TestParamInfo<Zmiana_ekranu> &opis) {
                              return std::string(opis.param.przypadek);
                          });
@@ -661,7 +661,7 @@ TEST_P(Stan_pod_oknem, TheScreenBelowKeepsTicksVerdictFocusAndTimers)
     EXPECT_EQ(QApplication::focusWidget(), przed.fokus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Stan_pod_oknem, testing::ValuesIn(STANY),
+INSTANTIATE_TEST_SUITE_P(Screens, Stan_pod_oknem, testing::ValuesIn(STANY),
                          [](const testing::TestParamInfo<Stan_przypadek> &opis) {
                              return std::string(opis.param.przypadek);
                          });

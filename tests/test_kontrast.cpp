@@ -202,7 +202,7 @@ TEST_P(Kontrast_etykiet, TransparentLabels_keepTheirContrastOverTheLogoTiles)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Kontrast_etykiet,
+INSTANTIATE_TEST_SUITE_P(Screens, Kontrast_etykiet,
                          testing::Values(Ekran_pomiaru{"Test", Cel::Test, 32},
                                          Ekran_pomiaru{"Review", Cel::Zobacz, 32},
                                          Ekran_pomiaru{"Learning", Cel::Nauka, 32},

@@ -321,7 +321,7 @@ TEST_P(Pruefe, FehlerlisteFollowsTheCountedVerdicts)
     EXPECT_EQ(Lista_bledow().empty(), !GetParam().naLiscie);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kroki, Pruefe, testing::ValuesIn(PRUEFE),
+INSTANTIATE_TEST_SUITE_P(Steps, Pruefe, testing::ValuesIn(PRUEFE),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 TEST_F(Lernstand, Fehlerliste_pruefeWithNothingTickedCountsNothing)
@@ -398,7 +398,7 @@ TEST_P(Klawisz_W, LoadsTheNextOfTheListAsTheNumberListWould)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stany, Klawisz_W, testing::ValuesIn(STANY_W),
+INSTANTIATE_TEST_SUITE_P(States, Klawisz_W, testing::ValuesIn(STANY_W),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 // --- the Lernstand window
@@ -583,7 +583,7 @@ TEST_P(Klawisz_S, OpensTheWindowOnTheMenuAndTheLearningScreenOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Klawisz_S, testing::ValuesIn(OTWARCIA_S),
+INSTANTIATE_TEST_SUITE_P(Screens, Klawisz_S, testing::ValuesIn(OTWARCIA_S),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 struct Zamkniecie {
@@ -630,7 +630,7 @@ TEST_P(Zamykanie, ClosesByItsKeysAndButtonOnly)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sposoby, Zamykanie, testing::ValuesIn(ZAMKNIECIA),
+INSTANTIATE_TEST_SUITE_P(Ways, Zamykanie, testing::ValuesIn(ZAMKNIECIA),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 TEST_F(Lernstand, Window_closesWhenTheScreenBelowChangesOrLeaves)
@@ -748,7 +748,7 @@ TEST_P(Klawisz_L, ReadsTheTextAndStopsOnTheSecondPress)
     EXPECT_EQ(p.beepy, beepy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Klawisz_L, testing::ValuesIn(CZYTANIA),
+INSTANTIATE_TEST_SUITE_P(Screens, Klawisz_L, testing::ValuesIn(CZYTANIA),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 TEST_F(Lernstand, L_withoutSpeechBeepsOnceAndNothingElse)
@@ -830,7 +830,7 @@ TEST_P(Stop_L, PagingJumpingLeavingOrTheEndStopTheReading)
     EXPECT_EQ(p.zatrzymania, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zmiany, Stop_L, testing::ValuesIn(PRZERWANIA),
+INSTANTIATE_TEST_SUITE_P(Changes, Stop_L, testing::ValuesIn(PRZERWANIA),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 // --- the mends
@@ -893,7 +893,7 @@ TEST_P(Ende_pod_objasnieniem, ClosesTheWindowAndTheKeysReachTheConfirmation)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Klawisze, Ende_pod_objasnieniem, testing::ValuesIn(PO_KONCU),
+INSTANTIATE_TEST_SUITE_P(Keys, Ende_pod_objasnieniem, testing::ValuesIn(PO_KONCU),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
 TEST_F(Lernstand, Mend_aTickOrPruefeBelowTheExplanationClosesIt)
@@ -972,7 +972,7 @@ TEST_P(Wpisywanie, DigitsInTheOpenListSelectExactlyThatNumber)
     EXPECT_EQ(Pokazany(nauka), oczekiwany);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cyfry, Wpisywanie, testing::ValuesIn(WPISANIA), [](const auto &wiersz) {
+INSTANTIATE_TEST_SUITE_P(Digits, Wpisywanie, testing::ValuesIn(WPISANIA), [](const auto &wiersz) {
     return "typed" + std::string(wiersz.param.cyfry);
 });
 

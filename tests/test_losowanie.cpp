@@ -126,7 +126,7 @@ TEST_P(Zepsuty_plik, IsReportedAndNothingIsWrittenOutsideTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Zepsuty_plik,
+    Cases, Zepsuty_plik,
     testing::Values(
         ZlyPlik{"GrupaFalls", [](auto &r) { r[99].Grupa = 2; }, Usterka::ZlaGrupa, 100},
         ZlyPlik{"GrupaJumpsByTwo", [](auto &r) { r[27].Grupa = 3; }, Usterka::ZlaGrupa, 28},

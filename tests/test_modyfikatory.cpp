@@ -77,7 +77,7 @@ TEST_P(Modyfikatory, LettersPressNoButtonAndTheScreenStays)
     EXPECT_GT(klikniecia, 0) << "a plain letter presses its button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ekrany, Modyfikatory,
+INSTANTIATE_TEST_SUITE_P(Screens, Modyfikatory,
                          testing::Values(Przypadek{"MenuCtrl", Cel::Start, Qt::ControlModifier},
                                          Przypadek{"MenuAlt", Cel::Start, Qt::AltModifier},
                                          Przypadek{"MenuMeta", Cel::Start, Qt::MetaModifier},

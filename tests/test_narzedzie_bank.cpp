@@ -173,7 +173,7 @@ TEST_P(Obieg_dump_build, GivesTheSameBytesInBothFiles)
     EXPECT_GT(zawartosc(a + "/erklaerungen.txt").size(), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zrodla, Obieg_dump_build,
+INSTANTIATE_TEST_SUITE_P(Sources, Obieg_dump_build,
                          testing::Values(Obieg{"OneDate", [] { return zrodlo(); }},
                                          Obieg{"TwoDates", zrodloDwieDaty}),
                          [](const auto &opis) { return std::string(opis.param.nazwa); });
@@ -308,7 +308,7 @@ TEST_P(Zle_zrodlo, IsRefusedWithFileAndLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Zle_zrodlo,
+    Cases, Zle_zrodlo,
     testing::Values(
         ZleZrodlo{"CharacterOutsideTheCodePage",
                   [](std::string s) { return zamien(s, "Frage 7 ", "Frage ñ "); },
@@ -548,7 +548,7 @@ TEST_P(Zle_objasnienia, FailTheCheckNamingTheLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Zle_objasnienia,
+    Cases, Zle_objasnienia,
     testing::Values(
         ZleObjasnienia{"RecordGivenTwice", [](std::string s) { return s + "5 Quelle: § 5 StVO\n"; },
                        ":1472: record 5: Quelle given again, the first one counts"},
@@ -658,7 +658,7 @@ void wszystkie(std::vector<Pytanie> &rekordy, int od, int doNr, void (*zmien)(Py
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Granice, Zly_uklad,
+    Limits, Zly_uklad,
     testing::Values(
         ZlyUklad{
             "PlaceAInEveryQuestionOfRange3",
@@ -891,7 +891,7 @@ TEST_P(Build_odmawia, AndLeavesEveryFileAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Build_odmawia,
+    Cases, Build_odmawia,
     testing::Values(
         // The output is an input, whatever path names it.
         Odmowa_zapisu{"OutputIsTheSource",
@@ -1086,7 +1086,7 @@ TEST_P(Zly_rekord, IsAnErrorOfCheckWithItsRecordAndDumpReportsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Zly_rekord,
+    Cases, Zly_rekord,
     testing::Values(
         ZlyRekord{"NoCorrectAnswer", 5, Pole::PoprA, 0, std::string(6, '\0'),
                   "no answer is correct", nullptr},
@@ -1159,7 +1159,7 @@ TEST_P(Znak_sterujacy_w_zrodle, IsRefusedWithFileAndLine)
     EXPECT_FALSE(QFile::exists(cel));
 }
 
-INSTANTIATE_TEST_SUITE_P(Znaki, Znak_sterujacy_w_zrodle,
+INSTANTIATE_TEST_SUITE_P(Characters, Znak_sterujacy_w_zrodle,
                          testing::Values(ZnakSterujacy{"Tab", "\t", "U+0009"},
                                          ZnakSterujacy{"Esc", "\x1B", "U+001B"},
                                          ZnakSterujacy{"Nul", std::string(1, '\0'), "U+0000"},
@@ -1224,7 +1224,7 @@ QString bankZFifo(const QString &d)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Zle_wejscie,
+    Cases, Zle_wejscie,
     testing::Values(
         ZleWejscie{"CheckOfAFifo",
                    [](const QString &d) -> QStringList {

@@ -238,7 +238,7 @@ TEST_P(Nauka_koniec, ButtonEnabledByNeinReloadsTheSameRecord)
     EXPECT_TRUE(przycisk(k.drugi)->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(Konce, Nauka_koniec,
+INSTANTIATE_TEST_SUITE_P(Ends, Nauka_koniec,
                          testing::Values(Koniec{1, "cmdPrev", "cmdNext"},
                                          Koniec{490, "cmdNext", "cmdPrev"}));
 
@@ -400,7 +400,7 @@ TEST_P(Nauka_werdykt, PruefeJudgesTheTickedSet_andAgainUnchanged)
 }
 
 // Record 1: A and C; the others follow the bank's pattern (2: AB, 3: C, 6: ABC).
-INSTANTIATE_TEST_SUITE_P(Zestawy, Nauka_werdykt,
+INSTANTIATE_TEST_SUITE_P(Sets, Nauka_werdykt,
                          testing::Values(Werdykt{1, {}, BRAK_ODPOWIEDZI, false},
                                          Werdykt{1, {0}, Zle(QStringLiteral("AC")), false},
                                          Werdykt{1, {2}, Zle(QStringLiteral("AC")), false},
@@ -685,7 +685,7 @@ TEST_P(Nauka_uszkodzenie, RecordUnreadableWhileStudying_showsTheMessageAndTheMen
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pliki, Nauka_uszkodzenie,
+    Files, Nauka_uszkodzenie,
     testing::Values(Uszkodzenie{"truncated, list", 100, 300, {Usterka::ZaKrotki, 300}},
                     Uszkodzenie{"truncated, Next", 1, 2, {Usterka::ZaKrotki, 2}},
                     Uszkodzenie{"removed, list", 0, 490, {Usterka::BrakPliku, 490}}),

@@ -57,7 +57,7 @@ TEST_P(Czytnik_objasnien, ReturnsWhatTheFileHoldsForTheRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Pliki, Czytnik_objasnien,
+    Files, Czytnik_objasnien,
     testing::Values(
         Przypadek{"AllThreeFields",
                   NAGLOWEK + "7 Rechtsstand: 2026-12-13\n7 Quelle: § 8 Abs. 1 StVO\n7 Erklärung: "

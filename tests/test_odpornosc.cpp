@@ -100,7 +100,7 @@ TEST_P(Zly_plik_testu, FromTheMenuKeepsTheMenu)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wiersze, Zly_plik_testu,
+    Rows, Zly_plik_testu,
     testing::Values(
         ZlyPlik{"NoQuestionFile", [](KatalogRoboczy &k) { k.usun(QStringLiteral("pytania.rec")); },
                 "nicht gefunden"},
@@ -212,7 +212,7 @@ TEST_P(Dziwna_flaga, IsNotShownAsCorrectAndThePositionIsAlwaysWrong)
     EXPECT_TRUE(komunikaty().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wartosci, Dziwna_flaga,
+INSTANTIATE_TEST_SUITE_P(Values, Dziwna_flaga,
                          testing::Values(std::int16_t(1), std::int16_t(-2), std::int16_t(255),
                                          std::int16_t(0x7FFF), std::int16_t(-32768)));
 
@@ -279,7 +279,7 @@ TEST_P(Zla_nazwa_rysunku, IsNeverOpenedAndLeavesANote)
     EXPECT_TRUE(komunikaty().isEmpty()) << "a picture never stops the test";
 }
 
-INSTANTIATE_TEST_SUITE_P(Nazwy, Zla_nazwa_rysunku,
+INSTANTIATE_TEST_SUITE_P(Names, Zla_nazwa_rysunku,
                          testing::Values(std::u16string(u"../x"), std::u16string(u"a/b "),
                                          std::u16string(u"/abx"), std::u16string(u"a\\bx"),
                                          std::u16string(u"\\abx"), std::u16string(u"..  "),
@@ -369,7 +369,7 @@ QString bezwzgledna(const QString &sciezka)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wiersze, Rysunek_pytania,
+    Rows, Rysunek_pytania,
     testing::Values(
         ZlyRysunek{"Missing", [](KatalogRoboczy &) {}, false},
         ZlyRysunek{"Empty", [](KatalogRoboczy &k) { k.zapiszBajty("Rysunki/1a.jpg", {}); }, false},
@@ -584,7 +584,7 @@ TEST_P(Plik_znika, TheNextReadTellsWhyAndTheWorkGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wiersze, Plik_znika,
+    Rows, Plik_znika,
     testing::Combine(
         testing::Values(Ekran_w_biegu{"Test",
                                       [] {
@@ -848,7 +848,7 @@ TEST_P(Nie_zwykly_plik, ExplanationsFileHasNoExplanation)
     EXPECT_TRUE(komunikaty().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Wiersze, Nie_zwykly_plik, testing::ValuesIn(NIE_PLIKI),
+INSTANTIATE_TEST_SUITE_P(Rows, Nie_zwykly_plik, testing::ValuesIn(NIE_PLIKI),
                          [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // --- the real program, started without a usable question file ---------------------------
@@ -905,7 +905,7 @@ TEST_P(Program, WithoutAUsableQuestionFileEndsWithStatus1AndTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wiersze, Program,
+    Rows, Program,
     testing::Values(Start_procesu{"NoQuestionFile", [](KatalogRoboczy &) {}, "nicht gefunden"},
                     Start_procesu{"EmptyFile",
                                   [](KatalogRoboczy &k) { k.zapiszBajty(PLIK_PYTAN, {}); },

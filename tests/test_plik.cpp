@@ -211,7 +211,7 @@ TEST_P(NazwaRysunku, FollowsTheNamingRule)
 
 using R = SciezkaRysunku::Rodzaj;
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, NazwaRysunku,
+    Cases, NazwaRysunku,
     testing::Values(PrzypadekRysunku{u"    ", 45, R::Brak, ""},
                     PrzypadekRysunku{u"9abc", 9, R::Plik, "Rysunki/9a.jpg"},
                     PrzypadekRysunku{u"10bc", 10, R::Plik, "Rysunki/10b.jpg"},
@@ -271,7 +271,7 @@ TEST_P(PlikRysunku, ExactNameFirstThenTheSameNameInAnyCaseWithinThePictureFolder
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, PlikRysunku,
+    Cases, PlikRysunku,
     testing::Values(
         PrzypadekPliku{"ExactName", u"45b ", 45, {"Rysunki/45b.jpg"}, "Rysunki/45b.jpg"},
         PrzypadekPliku{"CapitalsOnDisk", u"45b ", 45, {"Rysunki/45B.JPG"}, "Rysunki/45B.JPG"},

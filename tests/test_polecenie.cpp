@@ -81,7 +81,7 @@ TEST_P(Polecenie, AnswersAndEndsWithoutAWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Opcje, Polecenie,
+    Options, Polecenie,
     testing::Values(
         Przypadek{"Help", {"--help"}, 0, "Usage: tamvikb", ""},
         Przypadek{"ShortHelp", {"-h"}, 0, "Usage: tamvikb", ""},

@@ -237,7 +237,7 @@ TEST_P(Gotowosc_testu, ReadyAfterThreePassedTestsWithAnEmptyList)
     EXPECT_EQ(g.naLiscie, GetParam().naLiscie);
 }
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, Gotowosc_testu, testing::ValuesIn(GOTOWOSC),
+INSTANTIATE_TEST_SUITE_P(Cases, Gotowosc_testu, testing::ValuesIn(GOTOWOSC),
                          [](const auto &wiersz) { return std::string(wiersz.param.nazwa); });
 
 TEST_F(Postep, Reset_bringsBackTheStart)

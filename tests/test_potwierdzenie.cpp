@@ -171,7 +171,7 @@ std::vector<Przypadek> Przypadki()
     return przypadki;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, Potwierdzenie, testing::ValuesIn(Przypadki()),
+INSTANTIATE_TEST_SUITE_P(Table, Potwierdzenie, testing::ValuesIn(Przypadki()),
                          [](const testing::TestParamInfo<Przypadek> &opis) {
                              const Przypadek &p = opis.param;
                              return std::string(EKRANY[int(p.ekran)]) + "_focusOn"

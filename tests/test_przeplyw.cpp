@@ -251,7 +251,7 @@ TEST_P(Przeplyw_runda, ARoundThroughTheTestScreenEndedByJaOrByTheClock)
     EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblOdp1")->text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Przeplyw, Przeplyw_runda, testing::ValuesIn(KONCE),
+INSTANTIATE_TEST_SUITE_P(Ends, Przeplyw_runda, testing::ValuesIn(KONCE),
                          [](const testing::TestParamInfo<Koniec> &opis) {
                              return std::string(opis.param.nazwa);
                          });

@@ -143,7 +143,7 @@ const Ocena OCENY[] = {
     {"HeaderOnly", [] { return jpeg(200, 150).substr(0, 300); }, false, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Przypadki, Regula, testing::ValuesIn(OCENY),
+INSTANTIATE_TEST_SUITE_P(Cases, Regula, testing::ValuesIn(OCENY),
                          [](const auto &opis) { return std::string(opis.param.nazwa); });
 
 // --- the reader: a regular file only, the JPEG reader only, the box only
@@ -218,7 +218,7 @@ TEST_P(Kontrola_rysunkow, JudgesAsTheProgramShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Przypadki, Kontrola_rysunkow,
+    Cases, Kontrola_rysunkow,
     testing::Values(Narzedzie{"BundledSize", [] { return jpeg(481, 353); }, true},
                     Narzedzie{"Colour12000x12000",
                               [] { return Bank::Jednolity_jpeg(12000, 12000, 3); }, true},

@@ -81,7 +81,7 @@ TEST_P(Szkielet, Order_ofTabAndOfAScreenReader)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabela, Szkielet,
+    Screens, Szkielet,
     testing::Values(
         // The panels' buttons come after the screen's own: Tab reaches the open one last.
         Kolejnosc{"Test", Cel::Test, "cmdA cmdB cmdC cmdPrev cmdNext cmdKoniec cmdTak cmdNie cmdOK",

@@ -117,7 +117,7 @@ TEST_P(Wyniki_werdykt, CountsColoursAndVerdictFollowTheWrongPositions)
     EXPECT_EQ(lblEgzamin->kolorTekstu(), p.zdany ? JASKRAWY_ZIELONY : Kolor::Czerwony);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wyniki, Wyniki_werdykt, testing::ValuesIn(PRZYPADKI),
+INSTANTIATE_TEST_SUITE_P(Results, Wyniki_werdykt, testing::ValuesIn(PRZYPADKI),
                          [](const testing::TestParamInfo<Przypadek> &opis) {
                              return std::string(opis.param.nazwa);
                          });
@@ -185,7 +185,7 @@ TEST_P(Wyniki_miganie, AFailureBlinksRedAndWhiteStartingRedAPassStaysGreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Wyniki, Wyniki_miganie,
+    Results, Wyniki_miganie,
     testing::Values(Miganie{0,
                             {JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY, JASKRAWY_ZIELONY,
                              JASKRAWY_ZIELONY}},
@@ -218,7 +218,7 @@ TEST_P(Wyniki_wysrodkowanie, TheVerdictIsCentredUnderTheLegendWhateverItsText)
     EXPECT_GT(r.width() * 15, 165);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wyniki, Wyniki_wysrodkowanie, testing::Values(0, 3),
+INSTANTIATE_TEST_SUITE_P(Results, Wyniki_wysrodkowanie, testing::Values(0, 3),
                          [](const testing::TestParamInfo<int> &opis) {
                              return "Wrong" + std::to_string(opis.param);
                          });
@@ -493,7 +493,7 @@ TEST_P(Wyniki_klawisze, KeysOfTheResultsInEitherCase)
 }
 
 // Shift+M and the like: the name of the case without its plus sign.
-INSTANTIATE_TEST_SUITE_P(Wyniki, Wyniki_klawisze, testing::ValuesIn(KLAWISZE),
+INSTANTIATE_TEST_SUITE_P(Results, Wyniki_klawisze, testing::ValuesIn(KLAWISZE),
                          [](const testing::TestParamInfo<Klawisz_wynikow> &opis) {
                              std::string nazwa = Nazwa_klawisza(opis.param);
                              std::erase(nazwa, '+');

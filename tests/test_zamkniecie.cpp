@@ -184,7 +184,7 @@ TEST_P(Zamkniecie, IsAnsweredAsTheScreensOwnWayOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ekrany, Zamkniecie,
+    Screens, Zamkniecie,
     testing::Combine(testing::ValuesIn(PRZYPADKI),
                      testing::Values(Zrodlo::Menedzer_okien, Zrodlo::Zamkniecie_okna)),
     [](const auto &opis) {
