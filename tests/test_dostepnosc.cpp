@@ -60,18 +60,18 @@ QWidget *Objasnienie(QWidget *ekran)
 }
 
 const Przypadek EKRANY[] = {
-    {"frmTest",
+    {"Test",
      "frmTest",
      [](QWidget *test) {
          Kliknij(test, "cmdB");
          return test;
      },
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblTime", "lblOdp1", "lblPyt1"}},
-    {"frmWyniki",
+    {"Results",
      "frmWyniki",
      [](QWidget *test) { return Przejdz(Cel::Wyniki, test); },
      {"lblEgzamin", "lblDobre", "lblZle", "lblPyt1", "lblPOdp1"}},
-    {"frmWyniki_certificateForm",
+    {"Results_certificateForm",
      "frmWyniki",
      [](QWidget *test) {
          QWidget *wyniki = Przejdz(Cel::Wyniki, test);
@@ -79,12 +79,12 @@ const Przypadek EKRANY[] = {
          return wyniki;
      },
      {"lblDruk", "lblImie", "lblNazwisko"}},
-    {"frmZobacz",
+    {"Review",
      "frmZobacz",
      [](QWidget *test) { return Przejdz(Cel::Zobacz, test); },
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblPOdp1"}},
-    {"frmStart", "frmStart", [](QWidget *test) { return Przejdz(Cel::Start, test); }, {}},
-    {"frmNauka",
+    {"Menu", "frmStart", [](QWidget *test) { return Przejdz(Cel::Start, test); }, {}},
+    {"Learning",
      "frmNauka",
      [](QWidget *test) {
          QWidget *nauka = Przejdz(Cel::Nauka, test);
@@ -93,11 +93,11 @@ const Przypadek EKRANY[] = {
          return nauka;
      },
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblWynik", "lblPodp"}},
-    {"frmErklarung_overTheReview",
+    {"Explanation_overTheReview",
      "frmErklarung",
      [](QWidget *test) { return Objasnienie(Przejdz(Cel::Zobacz, test)); },
      {"lblNumer", "lblLitery", "lblErklarung", "lblQuelle"}},
-    {"frmErklarung_overTheLearningScreen",
+    {"Explanation_overTheLearningScreen",
      "frmErklarung",
      [](QWidget *test) {
          QWidget *nauka = Przejdz(Cel::Nauka, test);

@@ -126,7 +126,7 @@ QStringList Liczby(const QString &wartosc)
 
 // Run only as the child of HiDpi tests: records the five screens at the process's ratio,
 // and the explanation window over the review.
-TEST(UkladEkranow, Zapis)
+TEST(UkladEkranow, RecordsTheLayoutOfEveryScreen)
 {
     const QString plik = qEnvironmentVariable(ZMIENNA_UKLADU);
     if (plik.isEmpty())

@@ -252,7 +252,7 @@ public:
 
 // --- the Fehlerliste
 
-TEST_F(Lernstand, Fehlerliste_wrongPositionsOfATestJoinOnceWhateverTheResultsAreShown)
+TEST_F(Lernstand, ErrorList_wrongPositionsOfATestJoinOnceWhateverTheResultsAreShown)
 {
     frmWyniki *wyniki = Test_z_bledami({4, 9});
     ASSERT_NE(wyniki, nullptr);
@@ -304,7 +304,7 @@ class Pruefe : public Lernstand, public testing::WithParamInterface<Krok_pruefe>
 {
 };
 
-TEST_P(Pruefe, FehlerlisteFollowsTheCountedVerdicts)
+TEST_P(Pruefe, ErrorListFollowsTheCountedVerdicts)
 {
     frmNauka *nauka = Nauka();
     ASSERT_NE(nauka, nullptr);
@@ -324,7 +324,7 @@ TEST_P(Pruefe, FehlerlisteFollowsTheCountedVerdicts)
 INSTANTIATE_TEST_SUITE_P(Steps, Pruefe, testing::ValuesIn(PRUEFE),
                          [](const auto &wiersz) { return std::string(wiersz.param.przypadek); });
 
-TEST_F(Lernstand, Fehlerliste_pruefeWithNothingTickedCountsNothing)
+TEST_F(Lernstand, ErrorList_pruefeWithNothingTickedCountsNothing)
 {
     frmNauka *nauka = Nauka();
     Nacisnij(nauka, Qt::Key_P);

@@ -577,7 +577,7 @@ TEST_F(Wyniki, OtherPrintingFailuresKeepTheFormOpenForAnotherTry)
     EXPECT_EQ(Okna(), QList<QWidget *>{w});
 }
 
-TEST_F(Wyniki, ObsluzBladReactsToThePrinterErrorAlone)
+TEST_F(Wyniki, TheErrorHandlerReactsToAMissingPrinterAlone)
 {
     frmWyniki *w = Otworz();
     for (const BladDruku kod : {BladDruku::Brak, BladDruku::PoczatekWydruku,
