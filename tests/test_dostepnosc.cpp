@@ -53,7 +53,7 @@ void Kliknij(QWidget *okno, const char *nazwa)
 }
 
 // The explanation window that H opens over the screen.
-QWidget *Objasnienie(QWidget *ekran)
+QWidget *Okno_objasnienia(QWidget *ekran)
 {
     QTest::keyClick(Odbiorca_klawiszy(ekran), Qt::Key_H);
     return frmErklarung::Otwarte(ekran);
@@ -95,7 +95,7 @@ const Przypadek EKRANY[] = {
      {"lblPytanie", "lblOdpA", "lblOdpB", "lblOdpC", "lblWynik", "lblPodp"}},
     {"Explanation_overTheReview",
      "frmErklarung",
-     [](QWidget *test) { return Objasnienie(Przejdz(Cel::Zobacz, test)); },
+     [](QWidget *test) { return Okno_objasnienia(Przejdz(Cel::Zobacz, test)); },
      {"lblNumer", "lblLitery", "lblErklarung", "lblQuelle"}},
     {"Explanation_overTheLearningScreen",
      "frmErklarung",
@@ -103,7 +103,7 @@ const Przypadek EKRANY[] = {
          QWidget *nauka = Przejdz(Cel::Nauka, test);
          Kliknij(nauka, "cmdA");
          Kliknij(nauka, "cmdSprawdz");
-         return Objasnienie(nauka);
+         return Okno_objasnienia(nauka);
      },
      {"lblNumer", "lblLitery", "lblErklarung", "lblQuelle"}},
 };

@@ -30,7 +30,7 @@ const QColor ZielonyWyniku{0, 192, 0};
 
 const QString BRAK_ODPOWIEDZI = QStringLiteral("Du musst mindestens eine Antwort wählen");
 const QString BRAVO = QStringLiteral("BRAVO!!!\nDas ist die richtige Antwort.");
-QString Zle(const QString &litery)
+QString Werdykt_niepoprawny(const QString &litery)
 {
     return QStringLiteral("Diese Antowrt ist leider unrichtig!!!\nRichtige Antwort ist: ") + litery;
 }
@@ -340,7 +340,7 @@ TEST_F(Nauka, NumberBox_mappedLetterRunsItsActionFirst)
     EXPECT_EQ(lista()->currentText(), QStringLiteral("1"));
 
     QTest::keyClick(tekst, Qt::Key_P);
-    EXPECT_EQ(lblWynik()->text(), Zle(QStringLiteral("AC")));
+    EXPECT_EQ(lblWynik()->text(), Werdykt_niepoprawny(QStringLiteral("AC")));
 
     QTest::keyClick(tekst, Qt::Key_N);
     EXPECT_EQ(pokazany(), 2);
@@ -400,18 +400,18 @@ TEST_P(Nauka_werdykt, PruefeJudgesTheTickedSet_andAgainUnchanged)
 }
 
 // Record 1: A and C; the others follow the bank's pattern (2: AB, 3: C, 6: ABC).
-INSTANTIATE_TEST_SUITE_P(Sets, Nauka_werdykt,
-                         testing::Values(Werdykt{1, {}, BRAK_ODPOWIEDZI, false},
-                                         Werdykt{1, {0}, Zle(QStringLiteral("AC")), false},
-                                         Werdykt{1, {2}, Zle(QStringLiteral("AC")), false},
-                                         Werdykt{1, {0, 1, 2}, Zle(QStringLiteral("AC")), false},
-                                         Werdykt{1, {0, 2}, BRAVO, true},
-                                         Werdykt{1, {2, 0}, BRAVO, true},
-                                         Werdykt{1, {0, 0, 2}, Zle(QStringLiteral("AC")), false},
-                                         Werdykt{2, {0, 2}, Zle(QStringLiteral("AB")), false},
-                                         Werdykt{3, {2}, BRAVO, true},
-                                         Werdykt{6, {0, 1}, Zle(QStringLiteral("ABC")), false},
-                                         Werdykt{6, {}, BRAK_ODPOWIEDZI, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Sets, Nauka_werdykt,
+    testing::Values(Werdykt{1, {}, BRAK_ODPOWIEDZI, false},
+                    Werdykt{1, {0}, Werdykt_niepoprawny(QStringLiteral("AC")), false},
+                    Werdykt{1, {2}, Werdykt_niepoprawny(QStringLiteral("AC")), false},
+                    Werdykt{1, {0, 1, 2}, Werdykt_niepoprawny(QStringLiteral("AC")), false},
+                    Werdykt{1, {0, 2}, BRAVO, true}, Werdykt{1, {2, 0}, BRAVO, true},
+                    Werdykt{1, {0, 0, 2}, Werdykt_niepoprawny(QStringLiteral("AC")), false},
+                    Werdykt{2, {0, 2}, Werdykt_niepoprawny(QStringLiteral("AB")), false},
+                    Werdykt{3, {2}, BRAVO, true},
+                    Werdykt{6, {0, 1}, Werdykt_niepoprawny(QStringLiteral("ABC")), false},
+                    Werdykt{6, {}, BRAK_ODPOWIEDZI, false}));
 
 TEST_F(Nauka, Verdict_aToggleHidesItAtOnce)
 {
@@ -522,7 +522,7 @@ TEST_F(Nauka, Panel_takesEverythingOutOfUseUntilNein)
     EXPECT_EQ(pokazany(), 2);
     EXPECT_EQ(NaukaOdp[0], -1);
     EXPECT_EQ(NaukaOdp[1], 0);
-    EXPECT_EQ(lblWynik()->text(), Zle(QStringLiteral("AB")));
+    EXPECT_EQ(lblWynik()->text(), Werdykt_niepoprawny(QStringLiteral("AB")));
     EXPECT_EQ(PlatformaTestowa::Ta().beepy, 2);
 
     klik("cmdNie");
@@ -616,7 +616,8 @@ TEST_F(Nauka, Walk_bundledBankFromTheMenu_withItsPicturesAndVerdicts)
         }
         klawisz(Qt::Key_P);
         ASSERT_EQ(lblWynik()->text(),
-                  poprawne == QStringLiteral("A") ? BRAK_ODPOWIEDZI : Zle(poprawne));
+                  poprawne == QStringLiteral("A") ? BRAK_ODPOWIEDZI
+                                                  : Werdykt_niepoprawny(poprawne));
         klawisz(Qt::Key_A);
         klawisz(Qt::Key_P);
         ASSERT_EQ(lblWynik()->text(), poprawne.isEmpty() ? BRAK_ODPOWIEDZI : BRAVO);

@@ -62,7 +62,10 @@ protected:
     {
         return Kontrolka<T>(okno, nazwa);
     }
-    Etykieta *Pyt(const QWidget *okno, int i) { return K(okno, QStringLiteral("lblPyt%1").arg(i)); }
+    Etykieta *Etykieta_pozycji(const QWidget *okno, int i)
+    {
+        return K(okno, QStringLiteral("lblPyt%1").arg(i));
+    }
 
     bool Formularz_otwarty(const QWidget *w) { return !K<Przycisk>(w, "cmdAnuluj")->isHidden(); }
 };
@@ -106,7 +109,7 @@ TEST_P(Wyniki_werdykt, CountsColoursAndVerdictFollowTheWrongPositions)
     EXPECT_EQ(K(w, "lblZle")->text(), QString::number(zle));
     EXPECT_EQ(K(w, "lblDobre")->text(), QString::number(18 - zle));
     for (int i = 1; i <= 18; ++i) {
-        EXPECT_EQ(Pyt(w, i)->tlo(), p.zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
+        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(), p.zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
             << "number " << i;
         EXPECT_EQ(K(w, QStringLiteral("lblPOdp%1").arg(i))->text(),
                   QString::fromLatin1(LITERY_POPRAWNE[i]))
@@ -132,7 +135,8 @@ TEST_F(Wyniki, GivenLettersShowTheTickedSetsAndNothingForNothingTicked)
     EXPECT_EQ(K(w, "lblOdp7")->text(), "");
     EXPECT_EQ(K(w, "lblOdp12")->text(), "AC");
     EXPECT_EQ(K(w, "lblOdp13")->text(), "A");
-    EXPECT_EQ(Pyt(w, 7)->tlo(), Kolor::Czerwony) << "nothing ticked where A is correct";
+    EXPECT_EQ(Etykieta_pozycji(w, 7)->tlo(), Kolor::Czerwony)
+        << "nothing ticked where A is correct";
     EXPECT_EQ(K(w, "lblPOdp7")->text(), "A");
     EXPECT_EQ(K(w, "lblOdp7")->kolorTekstu(), Kolor::JasnyZielony);
     EXPECT_EQ(Zle, 3);
@@ -147,7 +151,7 @@ TEST_F(Wyniki, NothingTickedAtAllIsEighteenWrong)
     EXPECT_EQ(K(w, "lblZle")->text(), "18");
     EXPECT_EQ(K(w, "lblDobre")->text(), "0");
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Pyt(w, i)->tlo(), Kolor::Czerwony) << i;
+        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(), Kolor::Czerwony) << i;
     EXPECT_EQ(K(w, "lblEgzamin")->text(), NIEZDANY);
 }
 
@@ -239,7 +243,7 @@ TEST_F(Wyniki, OpeningAgainCountsAfreshFromTheTables)
     EXPECT_EQ(Zle, 3);
     EXPECT_EQ(K(w, "lblZle")->text(), "3");
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Pyt(w, i)->tlo(),
+        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(),
                   (i == 2 || i == 5 || i == 11) ? Kolor::Czerwony : Kolor::Zielony);
     EXPECT_EQ(K(w, "lblEgzamin")->kolorTekstu(), Kolor::Czerwony) << "the blink starts red again";
     EXPECT_TRUE(K<QTimer>(w, "Timer1")->isActive());
@@ -253,7 +257,7 @@ TEST_F(Wyniki, OpeningAgainCountsAfreshFromTheTables)
     w = Biezacy<frmWyniki>();
     EXPECT_EQ(Zle, 0);
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Pyt(w, i)->tlo(), Kolor::Zielony) << i;
+        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(), Kolor::Zielony) << i;
     EXPECT_EQ(K(w, "lblEgzamin")->text(), ZDANY);
 }
 
