@@ -11,206 +11,210 @@
 #include <cmath>
 #include <vector>
 
-namespace rys {
+namespace Rysunki {
 
 namespace {
 
-constexpr double kRoadL = 176, kRoadR = 304, kMid = 240;
+constexpr double JEZDNIA_LEWA = 176, JEZDNIA_PRAWA = 304, SRODEK = 240;
 
-void paintedArrow(QPainter &p, QPointF base, int turn)
+void malowanaStrzalka(QPainter &p, QPointF podstawa, int skret)
 {
     // turn: -1 left, 0 straight, 1 right
-    QPainterPath path(base);
-    if (turn == 0) {
-        path.lineTo(base - QPointF(0, 60));
+    QPainterPath sciezka(podstawa);
+    if (skret == 0) {
+        sciezka.lineTo(podstawa - QPointF(0, 60));
     } else {
-        path.lineTo(base - QPointF(0, 30));
-        path.cubicTo(base - QPointF(0, 52), base + QPointF(turn * 8, -58),
-                     base + QPointF(turn * 16, -58));
+        sciezka.lineTo(podstawa - QPointF(0, 30));
+        sciezka.cubicTo(podstawa - QPointF(0, 52), podstawa + QPointF(skret * 8, -58),
+                        podstawa + QPointF(skret * 16, -58));
     }
-    pathArrow(p, path, kLine, 8, 16, 24);
+    Rysuj_strzalke_po_drodze(p, sciezka, KOLOR_LINII, 8, 16, 24);
 }
 
-void junctionTop(QPainter &p)
+void skrzyzowanieZGory(QPainter &p)
 {
     // cross road at the top of the picture
-    box(p, col::road, QRectF(0, 36, kWidth, 104));
-    dashedLine(p, {0, 88}, {double(kWidth), 88}, 3, 18, 14);
-    solidLine(p, {0, 41}, {double(kWidth), 41}, 2.5);
-    solidLine(p, {0, 135}, {kRoadL, 135}, 2.5);
-    solidLine(p, {kRoadR, 135}, {double(kWidth), 135}, 2.5);
+    Rysuj_prostokat(p, Kolor::Jezdnia, QRectF(0, 36, SZEROKOSC_RYSUNKU, 104));
+    Rysuj_linie_przerywana(p, {0, 88}, {double(SZEROKOSC_RYSUNKU), 88}, 3, 18, 14);
+    Rysuj_linie_ciagla(p, {0, 41}, {double(SZEROKOSC_RYSUNKU), 41}, 2.5);
+    Rysuj_linie_ciagla(p, {0, 135}, {JEZDNIA_LEWA, 135}, 2.5);
+    Rysuj_linie_ciagla(p, {JEZDNIA_PRAWA, 135}, {double(SZEROKOSC_RYSUNKU), 135}, 2.5);
 }
 
 // Three lanes before a junction with their arrows: left, straight on, right.
-void laneArrows(QPainter &p)
+void strzalkiNaPasach(QPainter &p)
 {
-    plainRoad(p, 144, 336);
-    junctionTop(p);
-    box(p, col::road, QRectF(144, 140, 192, 20));
+    Rysuj_prosta_droge(p, 144, 336);
+    skrzyzowanieZGory(p);
+    Rysuj_prostokat(p, Kolor::Jezdnia, QRectF(144, 140, 192, 20));
     for (double x : {208.0, 272.0}) {
-        solidLine(p, {x, 150}, {x, 270}, 3);
-        dashedLine(p, {x, 284}, {x, double(kHeight)}, 3, 22, 22);
+        Rysuj_linie_ciagla(p, {x, 150}, {x, 270}, 3);
+        Rysuj_linie_przerywana(p, {x, 284}, {x, double(WYSOKOSC_RYSUNKU)}, 3, 22, 22);
     }
-    paintedArrow(p, {176, 250}, -1);
-    paintedArrow(p, {240, 250}, 0);
-    paintedArrow(p, {304, 250}, 1);
-    solidLine(p, {210, 150}, {334, 150}, 6);
+    malowanaStrzalka(p, {176, 250}, -1);
+    malowanaStrzalka(p, {240, 250}, 0);
+    malowanaStrzalka(p, {304, 250}, 1);
+    Rysuj_linie_ciagla(p, {210, 150}, {334, 150}, 6);
 }
 
 // A farm tractor from above, heading north.
-void drawTractorTop(QPainter &p, QPointF c)
+void rysujCiagnikZGory(QPainter &p, QPointF c)
 {
-    const QColor paint(0x3c, 0x8a, 0x3a), tyre(0x26, 0x26, 0x26);
-    box(p, QColor(0, 0, 0, 45), QRectF(c.x() - 15, c.y() - 24, 33, 54), 3);
-    box(p, tyre, QRectF(c.x() - 17, c.y() + 4, 9, 24), 2); // big rear wheels
-    box(p, tyre, QRectF(c.x() + 8, c.y() + 4, 9, 24), 2);
-    box(p, tyre, QRectF(c.x() - 13, c.y() - 26, 6, 12), 2); // small front wheels
-    box(p, tyre, QRectF(c.x() + 7, c.y() - 26, 6, 12), 2);
-    box(p, paint, QRectF(c.x() - 6, c.y() - 30, 12, 30), 3);             // bonnet
-    box(p, paint.darker(115), QRectF(c.x() - 10, c.y() - 2, 20, 26), 3); // cab
-    box(p, QColor(0xd4, 0xe6, 0xf4), QRectF(c.x() - 8, c.y(), 16, 4), 1);
-    box(p, QColor(0x50, 0x50, 0x50), QRectF(c.x() - 12, c.y() + 26, 24, 4), 1); // hitch bar
+    const QColor farba(0x3c, 0x8a, 0x3a), opona(0x26, 0x26, 0x26);
+    Rysuj_prostokat(p, QColor(0, 0, 0, 45), QRectF(c.x() - 15, c.y() - 24, 33, 54), 3);
+    Rysuj_prostokat(p, opona, QRectF(c.x() - 17, c.y() + 4, 9, 24), 2); // big rear wheels
+    Rysuj_prostokat(p, opona, QRectF(c.x() + 8, c.y() + 4, 9, 24), 2);
+    Rysuj_prostokat(p, opona, QRectF(c.x() - 13, c.y() - 26, 6, 12), 2); // small front wheels
+    Rysuj_prostokat(p, opona, QRectF(c.x() + 7, c.y() - 26, 6, 12), 2);
+    Rysuj_prostokat(p, farba, QRectF(c.x() - 6, c.y() - 30, 12, 30), 3);             // bonnet
+    Rysuj_prostokat(p, farba.darker(115), QRectF(c.x() - 10, c.y() - 2, 20, 26), 3); // cab
+    Rysuj_prostokat(p, QColor(0xd4, 0xe6, 0xf4), QRectF(c.x() - 8, c.y(), 16, 4), 1);
+    Rysuj_prostokat(p, QColor(0x50, 0x50, 0x50), QRectF(c.x() - 12, c.y() + 26, 24, 4),
+                    1); // hitch bar
 }
 
 // Where your own car stands in most of the marking pictures.
-constexpr QPointF kOwnCar(272, 280);
+constexpr QPointF WLASNE_AUTO(272, 280);
 
 // A solid or broken centre line with oncoming traffic, and for the tractor a
 // slow vehicle ahead of you on your side of the solid line.
-void centreLine(QPainter &p, bool broken, bool tractor)
+void liniaSrodkowa(QPainter &p, bool przerywana, bool ciagnik)
 {
-    plainRoad(p, kRoadL, kRoadR);
-    if (broken)
-        dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 4, 30, 40);
+    Rysuj_prosta_droge(p, JEZDNIA_LEWA, JEZDNIA_PRAWA);
+    if (przerywana)
+        Rysuj_linie_przerywana(p, {SRODEK, -10}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 4, 30, 40);
     else
-        solidLine(p, {kMid, 0}, {kMid, double(kHeight)}, 4);
-    drawCarTop(p, {208, 80}, 180, col::redCar);
-    if (tractor)
-        drawTractorTop(p, {272, 150});
-    drawCarTop(p, kOwnCar, 0, col::ownCar);
+        Rysuj_linie_ciagla(p, {SRODEK, 0}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 4);
+    Rysuj_auto_z_gory(p, {208, 80}, 180, Kolor::CzerwoneAuto);
+    if (ciagnik)
+        rysujCiagnikZGory(p, {272, 150});
+    Rysuj_auto_z_gory(p, WLASNE_AUTO, 0, Kolor::WlasneAuto);
 }
 
 // The broken line on your side; on the left a driveway you want to turn into.
-void oneSidedLine(QPainter &p)
+void liniaJednostronna(QPainter &p)
 {
-    plainRoad(p, kRoadL, kRoadR);
-    box(p, QColor(0xb8, 0xb4, 0xac), QRectF(60, 96, kRoadL - 60 + 6, 56));
-    box(p, QColor(0xb8, 0xb4, 0xac), QRectF(20, 40, 90, 112), 4);
-    box(p, col::road, QRectF(kRoadL, 96, 8, 56));
-    solidLine(p, {kMid - 5, 0}, {kMid - 5, double(kHeight)}, 4);
-    dashedLine(p, {kMid + 5, -10}, {kMid + 5, double(kHeight)}, 4, 30, 40);
-    drawCarTop(p, {208, 30}, 180, col::redCar);
-    QPainterPath way(kOwnCar - QPointF(0, 25));
-    way.lineTo(272, 200);
-    way.cubicTo(272, 140, 230, 124, 140, 124);
-    drawPathArrow(p, way, col::ownCar);
-    drawCarTop(p, kOwnCar, 0, col::ownCar);
+    Rysuj_prosta_droge(p, JEZDNIA_LEWA, JEZDNIA_PRAWA);
+    Rysuj_prostokat(p, QColor(0xb8, 0xb4, 0xac), QRectF(60, 96, JEZDNIA_LEWA - 60 + 6, 56));
+    Rysuj_prostokat(p, QColor(0xb8, 0xb4, 0xac), QRectF(20, 40, 90, 112), 4);
+    Rysuj_prostokat(p, Kolor::Jezdnia, QRectF(JEZDNIA_LEWA, 96, 8, 56));
+    Rysuj_linie_ciagla(p, {SRODEK - 5, 0}, {SRODEK - 5, double(WYSOKOSC_RYSUNKU)}, 4);
+    Rysuj_linie_przerywana(p, {SRODEK + 5, -10}, {SRODEK + 5, double(WYSOKOSC_RYSUNKU)}, 4, 30, 40);
+    Rysuj_auto_z_gory(p, {208, 30}, 180, Kolor::CzerwoneAuto);
+    QPainterPath droga(WLASNE_AUTO - QPointF(0, 25));
+    droga.lineTo(272, 200);
+    droga.cubicTo(272, 140, 230, 124, 140, 124);
+    Rysuj_strzalke_drogi(p, droga, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, WLASNE_AUTO, 0, Kolor::WlasneAuto);
 }
 
 // A hatched island in the middle of the road that nobody may drive on.
-void blockedArea(QPainter &p)
+void powierzchniaWylaczona(QPainter &p)
 {
-    plainRoad(p, 150, 330);
+    Rysuj_prosta_droge(p, 150, 330);
     QPolygonF isl;
-    isl << QPointF(kMid, 30) << QPointF(kMid + 26, 110) << QPointF(kMid + 26, 240)
-        << QPointF(kMid, 320) << QPointF(kMid - 26, 240) << QPointF(kMid - 26, 110);
+    isl << QPointF(SRODEK, 30) << QPointF(SRODEK + 26, 110) << QPointF(SRODEK + 26, 240)
+        << QPointF(SRODEK, 320) << QPointF(SRODEK - 26, 240) << QPointF(SRODEK - 26, 110);
     p.save();
-    QPainterPath clip;
-    clip.addPolygon(isl);
-    p.setClipPath(clip);
+    QPainterPath przyciecie;
+    przyciecie.addPolygon(isl);
+    p.setClipPath(przyciecie);
     for (int i = -20; i < 20; ++i)
-        solidLine(p, {kMid - 60, i * 20.0}, {kMid + 60, i * 20.0 + 120}, 5);
+        Rysuj_linie_ciagla(p, {SRODEK - 60, i * 20.0}, {SRODEK + 60, i * 20.0 + 120}, 5);
     p.restore();
-    p.setPen(QPen(kLine, 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setPen(QPen(KOLOR_LINII, 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(isl);
-    solidLine(p, {kMid, 0}, {kMid, 30}, 3.5);
-    solidLine(p, {kMid, 320}, {kMid, double(kHeight)}, 3.5);
-    drawCarTop(p, {190, 70}, 180, col::redCar);
-    drawCarTop(p, {292, 285}, 0, col::ownCar);
+    Rysuj_linie_ciagla(p, {SRODEK, 0}, {SRODEK, 30}, 3.5);
+    Rysuj_linie_ciagla(p, {SRODEK, 320}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 3.5);
+    Rysuj_auto_z_gory(p, {190, 70}, 180, Kolor::CzerwoneAuto);
+    Rysuj_auto_z_gory(p, {292, 285}, 0, Kolor::WlasneAuto);
 }
 
 // The stop line with its stop sign, or the give-way line with its sign.
-void stopOrGiveWayLine(QPainter &p, bool stop)
+void liniaStopLubUstap(QPainter &p, bool stop)
 {
-    plainRoad(p, kRoadL, kRoadR);
-    junctionTop(p);
+    Rysuj_prosta_droge(p, JEZDNIA_LEWA, JEZDNIA_PRAWA);
+    skrzyzowanieZGory(p);
     if (stop)
-        solidLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 9);
+        Rysuj_linie_ciagla(p, {SRODEK + 3, 150}, {JEZDNIA_PRAWA - 5, 150}, 9);
     else
-        dashedLine(p, {kMid + 3, 150}, {kRoadR - 5, 150}, 8, 10, 7);
-    solidLine(p, {kMid, 140}, {kMid, 200}, 3);
-    dashedLine(p, {kMid, 214}, {kMid, double(kHeight)}, 3, 22, 22);
-    drawSign(p, stop ? QStringLiteral("206") : QStringLiteral("205"), {kRoadR + 40, 180}, 52);
-    drawCarTop(p, kOwnCar + QPointF(0, 10), 0, col::ownCar);
-    drawCarTop(p, {120, 112}, 90, col::redCar);
+        Rysuj_linie_przerywana(p, {SRODEK + 3, 150}, {JEZDNIA_PRAWA - 5, 150}, 8, 10, 7);
+    Rysuj_linie_ciagla(p, {SRODEK, 140}, {SRODEK, 200}, 3);
+    Rysuj_linie_przerywana(p, {SRODEK, 214}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 3, 22, 22);
+    Rysuj_znak(p, stop ? QStringLiteral("206") : QStringLiteral("205"), {JEZDNIA_PRAWA + 40, 180},
+               52);
+    Rysuj_auto_z_gory(p, WLASNE_AUTO + QPointF(0, 10), 0, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, {120, 112}, 90, Kolor::CzerwoneAuto);
 }
 
 // The zigzag no-stopping line at a bus stop.
-void zigzagLine(QPainter &p)
+void liniaZygzakowata(QPainter &p)
 {
-    plainRoad(p, kRoadL, kRoadR);
-    box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 70, kHeight));
-    for (int y = 0; y < kHeight; y += 24)
-        solidLine(p, {kRoadR, double(y)}, {kRoadR + 70, double(y)}, 1, QColor(0xa8, 0xa6, 0xa0));
-    dashedLine(p, {kMid, -10}, {kMid, double(kHeight)}, 3, 30, 40);
+    Rysuj_prosta_droge(p, JEZDNIA_LEWA, JEZDNIA_PRAWA);
+    Rysuj_prostokat(p, QColor(0xc8, 0xc6, 0xc0), QRectF(JEZDNIA_PRAWA, 0, 70, WYSOKOSC_RYSUNKU));
+    for (int y = 0; y < WYSOKOSC_RYSUNKU; y += 24)
+        Rysuj_linie_ciagla(p, {JEZDNIA_PRAWA, double(y)}, {JEZDNIA_PRAWA + 70, double(y)}, 1,
+                           QColor(0xa8, 0xa6, 0xa0));
+    Rysuj_linie_przerywana(p, {SRODEK, -10}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 3, 30, 40);
     QPolygonF zz;
     for (int i = 0; i <= 10; ++i)
-        zz << QPointF(i % 2 ? kRoadR - 30 : kRoadR - 10, 60 + i * 23.0);
-    p.setPen(QPen(kLine, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        zz << QPointF(i % 2 ? JEZDNIA_PRAWA - 30 : JEZDNIA_PRAWA - 10, 60 + i * 23.0);
+    p.setPen(QPen(KOLOR_LINII, 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(zz);
-    drawSign(p, QStringLiteral("224"), {kRoadR + 36, 150}, 46);
-    drawCarTop(p, {272, 330}, 0, col::ownCar);
+    Rysuj_znak(p, QStringLiteral("224"), {JEZDNIA_PRAWA + 36, 150}, 46);
+    Rysuj_auto_z_gory(p, {272, 330}, 0, Kolor::WlasneAuto);
 }
 
 // A zebra crossing with its signs on both sides and a pedestrian at the kerb.
-void zebraCrossing(QPainter &p)
+void przejscieDlaPieszych(QPainter &p)
 {
-    plainRoad(p, kRoadL, kRoadR);
-    box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadL - 40, 0, 40, kHeight));
-    box(p, QColor(0xc8, 0xc6, 0xc0), QRectF(kRoadR, 0, 40, kHeight));
-    for (double x = kRoadL + 6; x < kRoadR - 10; x += 20)
-        box(p, kLine, QRectF(x, 120, 11, 70));
-    dashedLine(p, {kMid, 200}, {kMid, double(kHeight)}, 3, 22, 22);
-    dashedLine(p, {kMid, -10}, {kMid, 110}, 3, 22, 22);
-    drawSign(p, QStringLiteral("350"), {kRoadR + 60, 215}, 48);
-    drawSign(p, QStringLiteral("350"), {kRoadL - 60, 95}, 48);
-    drawPedestrianTop(p, {kRoadL - 14, 155}, 90);
-    drawCarTop(p, {272, 290}, 0, col::ownCar);
+    Rysuj_prosta_droge(p, JEZDNIA_LEWA, JEZDNIA_PRAWA);
+    Rysuj_prostokat(p, QColor(0xc8, 0xc6, 0xc0),
+                    QRectF(JEZDNIA_LEWA - 40, 0, 40, WYSOKOSC_RYSUNKU));
+    Rysuj_prostokat(p, QColor(0xc8, 0xc6, 0xc0), QRectF(JEZDNIA_PRAWA, 0, 40, WYSOKOSC_RYSUNKU));
+    for (double x = JEZDNIA_LEWA + 6; x < JEZDNIA_PRAWA - 10; x += 20)
+        Rysuj_prostokat(p, KOLOR_LINII, QRectF(x, 120, 11, 70));
+    Rysuj_linie_przerywana(p, {SRODEK, 200}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 3, 22, 22);
+    Rysuj_linie_przerywana(p, {SRODEK, -10}, {SRODEK, 110}, 3, 22, 22);
+    Rysuj_znak(p, QStringLiteral("350"), {JEZDNIA_PRAWA + 60, 215}, 48);
+    Rysuj_znak(p, QStringLiteral("350"), {JEZDNIA_LEWA - 60, 95}, 48);
+    Rysuj_pieszego_z_gory(p, {JEZDNIA_LEWA - 14, 155}, 90);
+    Rysuj_auto_z_gory(p, {272, 290}, 0, Kolor::WlasneAuto);
 }
 
 } // namespace
 
-bool sceneMarking(QPainter &p, const QString &arg, QString *err)
+bool Rysuj_scene_oznakowania(QPainter &p, const QString &arg, QString *blad)
 {
-    auto is = [&](const char *s) { return arg == QLatin1String(s); };
-    if (is("durchgezogen") || is("leitlinie") || is("durchgezogen-traktor")) {
-        centreLine(p, is("leitlinie"), is("durchgezogen-traktor"));
-    } else if (is("einseitig")) {
-        oneSidedLine(p);
-    } else if (is("sperrflaeche")) {
-        blockedArea(p);
-    } else if (is("haltlinie") || is("wartelinie")) {
-        stopOrGiveWayLine(p, is("haltlinie"));
-    } else if (is("pfeile")) {
-        laneArrows(p);
-        drawCarTop(p, {304, 310}, 0, col::ownCar);
-    } else if (is("pfeile-linksabbieger")) {
+    auto jest = [&](const char *s) { return arg == QLatin1String(s); };
+    if (jest("durchgezogen") || jest("leitlinie") || jest("durchgezogen-traktor")) {
+        liniaSrodkowa(p, jest("leitlinie"), jest("durchgezogen-traktor"));
+    } else if (jest("einseitig")) {
+        liniaJednostronna(p);
+    } else if (jest("sperrflaeche")) {
+        powierzchniaWylaczona(p);
+    } else if (jest("haltlinie") || jest("wartelinie")) {
+        liniaStopLubUstap(p, jest("haltlinie"));
+    } else if (jest("pfeile")) {
+        strzalkiNaPasach(p);
+        Rysuj_auto_z_gory(p, {304, 310}, 0, Kolor::WlasneAuto);
+    } else if (jest("pfeile-linksabbieger")) {
         // you are in the left-turn lane; beside you the straight-on lane is full
-        laneArrows(p);
-        drawQueue(p, 240, 262, kHeight + 30, 8, 0);
-        drawCarTop(p, {304, 322}, 0, col::greenCar);
-        drawCarTop(p, {176, 300}, 0, col::ownCar);
-    } else if (is("zickzack")) {
-        zigzagLine(p);
-    } else if (is("fussgaengerueberweg")) {
-        zebraCrossing(p);
+        strzalkiNaPasach(p);
+        Rysuj_kolejke(p, 240, 262, WYSOKOSC_RYSUNKU + 30, 8, 0);
+        Rysuj_auto_z_gory(p, {304, 322}, 0, Kolor::ZieloneAuto);
+        Rysuj_auto_z_gory(p, {176, 300}, 0, Kolor::WlasneAuto);
+    } else if (jest("zickzack")) {
+        liniaZygzakowata(p);
+    } else if (jest("fussgaengerueberweg")) {
+        przejscieDlaPieszych(p);
     } else {
-        *err = QStringLiteral("unknown marking '%1'").arg(arg);
+        *blad = QStringLiteral("unknown marking '%1'").arg(arg);
         return false;
     }
     return true;
 }
 
-} // namespace rys
+} // namespace Rysunki

@@ -12,117 +12,123 @@
 #include <iterator>
 #include <vector>
 
-namespace rys {
+namespace Rysunki {
 
 namespace {
 
 // x positions of our carriageway
-constexpr double kLeftEdge = 146;
-constexpr double kLaneW = 60;
-constexpr double kLane1 = kLeftEdge + kLaneW / 2;     // left lane centre
-constexpr double kLane2 = kLeftEdge + kLaneW * 1.5;   // right lane centre
-constexpr double kRightLine = kLeftEdge + 2 * kLaneW; // line right of the lanes
-constexpr double kShoulder = kRightLine + 26;         // hard shoulder centre
+constexpr double LEWA_KRAWEDZ = 146;
+constexpr double SZEROKOSC_PASA = 60;
+constexpr double PAS_1 = LEWA_KRAWEDZ + SZEROKOSC_PASA / 2;       // left lane centre
+constexpr double PAS_2 = LEWA_KRAWEDZ + SZEROKOSC_PASA * 1.5;     // right lane centre
+constexpr double PRAWA_LINIA = LEWA_KRAWEDZ + 2 * SZEROKOSC_PASA; // line right of the lanes
+constexpr double PAS_AWARYJNY = PRAWA_LINIA + 26;                 // hard shoulder centre
 
-void motorwayBase(QPainter &p, bool shoulder)
+void podstawaAutostrady(QPainter &p, bool zPasemAwaryjnym)
 {
-    p.fillRect(QRectF(0, 0, kWidth, kHeight), col::grass);
+    p.fillRect(QRectF(0, 0, SZEROKOSC_RYSUNKU, WYSOKOSC_RYSUNKU), Kolor::Trawa);
     // oncoming carriageway and the central reservation
-    box(p, col::road, QRectF(0, 0, 98, kHeight));
-    dashedLine(p, {48, 0}, {48, double(kHeight)}, 3, 24, 30);
-    solidLine(p, {94, 0}, {94, double(kHeight)}, 3);
-    drawCarTop(p, {24, 90}, 180, QColor(0x9a, 0x9a, 0xa0), 40, 22);
-    stroke(p, QColor(0x9a, 0x9c, 0xa0), 3, {{118, 0}, {118, double(kHeight)}});
-    stroke(p, QColor(0x9a, 0x9c, 0xa0), 3, {{126, 0}, {126, double(kHeight)}});
-    const double right = shoulder ? kRightLine + 52 : kRightLine + 6;
-    box(p, col::road, QRectF(kLeftEdge - 8, 0, right - kLeftEdge + 8, kHeight));
-    solidLine(p, {kLeftEdge - 2, 0}, {kLeftEdge - 2, double(kHeight)}, 3);
-    dashedLine(p, {kLeftEdge + kLaneW, 0}, {kLeftEdge + kLaneW, double(kHeight)}, 3, 24, 30);
-    if (shoulder)
-        solidLine(p, {kRightLine, 0}, {kRightLine, double(kHeight)}, 4);
+    Rysuj_prostokat(p, Kolor::Jezdnia, QRectF(0, 0, 98, WYSOKOSC_RYSUNKU));
+    Rysuj_linie_przerywana(p, {48, 0}, {48, double(WYSOKOSC_RYSUNKU)}, 3, 24, 30);
+    Rysuj_linie_ciagla(p, {94, 0}, {94, double(WYSOKOSC_RYSUNKU)}, 3);
+    Rysuj_auto_z_gory(p, {24, 90}, 180, QColor(0x9a, 0x9a, 0xa0), 40, 22);
+    Rysuj_lamana(p, QColor(0x9a, 0x9c, 0xa0), 3, {{118, 0}, {118, double(WYSOKOSC_RYSUNKU)}});
+    Rysuj_lamana(p, QColor(0x9a, 0x9c, 0xa0), 3, {{126, 0}, {126, double(WYSOKOSC_RYSUNKU)}});
+    const double prawa = zPasemAwaryjnym ? PRAWA_LINIA + 52 : PRAWA_LINIA + 6;
+    Rysuj_prostokat(p, Kolor::Jezdnia,
+                    QRectF(LEWA_KRAWEDZ - 8, 0, prawa - LEWA_KRAWEDZ + 8, WYSOKOSC_RYSUNKU));
+    Rysuj_linie_ciagla(p, {LEWA_KRAWEDZ - 2, 0}, {LEWA_KRAWEDZ - 2, double(WYSOKOSC_RYSUNKU)}, 3);
+    Rysuj_linie_przerywana(p, {LEWA_KRAWEDZ + SZEROKOSC_PASA, 0},
+                           {LEWA_KRAWEDZ + SZEROKOSC_PASA, double(WYSOKOSC_RYSUNKU)}, 3, 24, 30);
+    if (zPasemAwaryjnym)
+        Rysuj_linie_ciagla(p, {PRAWA_LINIA, 0}, {PRAWA_LINIA, double(WYSOKOSC_RYSUNKU)}, 4);
 }
 
-QPainterPath straightUp(QPointF from, double len)
+QPainterPath prostoWGore(QPointF skad, double dlugosc)
 {
-    QPainterPath path(from);
-    path.lineTo(from - QPointF(0, len));
-    return path;
+    QPainterPath sciezka(skad);
+    sciezka.lineTo(skad - QPointF(0, dlugosc));
+    return sciezka;
 }
 
 // x of the acceleration lane's and the exit lane's centres
-constexpr double kAccLane = kRightLine + 29;
-constexpr double kDecLane = kRightLine + 29;
+constexpr double PAS_WLACZANIA = PRAWA_LINIA + 29;
+constexpr double PAS_WYLACZANIA = PRAWA_LINIA + 29;
 
 // The slip road and the acceleration lane tapering into the right lane.
-void entryRoads(QPainter &p)
+void jezdnieWjazdu(QPainter &p)
 {
-    motorwayBase(p, false);
-    const double accR = kRightLine + 58;
-    QPainterPath ramp(QPointF(560, 420));
-    ramp.cubicTo(430, 330, kAccLane, 330, kAccLane, 250);
-    p.setPen(QPen(col::road, 58, Qt::SolidLine, Qt::FlatCap));
+    podstawaAutostrady(p, false);
+    const double wlaczanieP = PRAWA_LINIA + 58;
+    QPainterPath lacznica(QPointF(560, 420));
+    lacznica.cubicTo(430, 330, PAS_WLACZANIA, 330, PAS_WLACZANIA, 250);
+    p.setPen(QPen(Kolor::Jezdnia, 58, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(ramp);
-    poly(p, col::road, {{kRightLine, 252}, {accR + 1, 252}, {accR + 1, 120}, {kRightLine, 30}});
-    solidLine(p, {kRightLine + 2, double(kHeight)}, {kRightLine + 2, 290}, 3);
-    dashedLine(p, {kRightLine, 290}, {kRightLine, 120}, 6, 10, 10);
-    solidLine(p, {kRightLine + 2, 120}, {kRightLine + 2, 0}, 3);
-    solidLine(p, {accR - 2, 120}, {kRightLine + 2, 30}, 3);
-    solidLine(p, {accR - 2, 120}, {accR - 2, 250}, 3);
+    p.drawPath(lacznica);
+    Rysuj_wielokat(
+        p, Kolor::Jezdnia,
+        {{PRAWA_LINIA, 252}, {wlaczanieP + 1, 252}, {wlaczanieP + 1, 120}, {PRAWA_LINIA, 30}});
+    Rysuj_linie_ciagla(p, {PRAWA_LINIA + 2, double(WYSOKOSC_RYSUNKU)}, {PRAWA_LINIA + 2, 290}, 3);
+    Rysuj_linie_przerywana(p, {PRAWA_LINIA, 290}, {PRAWA_LINIA, 120}, 6, 10, 10);
+    Rysuj_linie_ciagla(p, {PRAWA_LINIA + 2, 120}, {PRAWA_LINIA + 2, 0}, 3);
+    Rysuj_linie_ciagla(p, {wlaczanieP - 2, 120}, {PRAWA_LINIA + 2, 30}, 3);
+    Rysuj_linie_ciagla(p, {wlaczanieP - 2, 120}, {wlaczanieP - 2, 250}, 3);
 }
 
 // The exit lane opening beside the right lane and the slip road leaving it.
-void exitRoads(QPainter &p)
+void jezdnieZjazdu(QPainter &p)
 {
-    motorwayBase(p, false);
-    const double decR = kRightLine + 58;
-    poly(p, col::road, {{kRightLine, 270}, {decR, 200}, {decR, 100}, {kRightLine, 100}});
-    QPainterPath ramp(QPointF(kDecLane, 110));
-    ramp.cubicTo(kDecLane, 40, 400, 20, 520, -30);
-    p.setPen(QPen(col::road, 56, Qt::SolidLine, Qt::FlatCap));
+    podstawaAutostrady(p, false);
+    const double wylaczanieP = PRAWA_LINIA + 58;
+    Rysuj_wielokat(
+        p, Kolor::Jezdnia,
+        {{PRAWA_LINIA, 270}, {wylaczanieP, 200}, {wylaczanieP, 100}, {PRAWA_LINIA, 100}});
+    QPainterPath lacznica(QPointF(PAS_WYLACZANIA, 110));
+    lacznica.cubicTo(PAS_WYLACZANIA, 40, 400, 20, 520, -30);
+    p.setPen(QPen(Kolor::Jezdnia, 56, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(ramp);
-    solidLine(p, {kRightLine + 2, double(kHeight)}, {kRightLine + 2, 270}, 3);
-    solidLine(p, {kRightLine + 2, 270}, {decR - 2, 200}, 3);
-    dashedLine(p, {kRightLine, 270}, {kRightLine, 96}, 6, 10, 10);
-    solidLine(p, {kRightLine + 2, 96}, {kRightLine + 2, 0}, 3);
-    solidLine(p, {decR - 2, 200}, {decR - 2, 110}, 3);
+    p.drawPath(lacznica);
+    Rysuj_linie_ciagla(p, {PRAWA_LINIA + 2, double(WYSOKOSC_RYSUNKU)}, {PRAWA_LINIA + 2, 270}, 3);
+    Rysuj_linie_ciagla(p, {PRAWA_LINIA + 2, 270}, {wylaczanieP - 2, 200}, 3);
+    Rysuj_linie_przerywana(p, {PRAWA_LINIA, 270}, {PRAWA_LINIA, 96}, 6, 10, 10);
+    Rysuj_linie_ciagla(p, {PRAWA_LINIA + 2, 96}, {PRAWA_LINIA + 2, 0}, 3);
+    Rysuj_linie_ciagla(p, {wylaczanieP - 2, 200}, {wylaczanieP - 2, 110}, 3);
 }
 
-void hazard(QPainter &p, QPointF c)
+void migaczAwaryjny(QPainter &p, QPointF c)
 {
-    glow(p, c, 14, QColor(0xff, 0xb0, 0x10), 230);
+    Rysuj_poswiate(p, c, 14, QColor(0xff, 0xb0, 0x10), 230);
 }
 
 // All four indicators of a car at `c` heading north flashing.
-void hazards(QPainter &p, QPointF c)
+void swiatlaAwaryjne(QPainter &p, QPointF c)
 {
     for (QPointF d : {QPointF(-9, -21), QPointF(9, -21), QPointF(-9, 21), QPointF(9, 21)})
-        hazard(p, c + d);
+        migaczAwaryjny(p, c + d);
 }
 
 // One flashing indicator.
-void indicator(QPainter &p, QPointF c)
+void kierunkowskaz(QPainter &p, QPointF c)
 {
-    hazard(p, c);
-    disc(p, QColor(0xff, 0xa0, 0x10), c, 3);
+    migaczAwaryjny(p, c);
+    Rysuj_kolo(p, QColor(0xff, 0xa0, 0x10), c, 3);
 }
 
-void smallWarningTriangle(QPainter &p, QPointF c)
+void malyTrojkat(QPainter &p, QPointF c)
 {
     QPolygonF t;
     t << c + QPointF(0, -10) << c + QPointF(9, 6) << c + QPointF(-9, 6);
-    p.setPen(QPen(col::signRed, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(Kolor::CzerwienZnaku, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(t);
 }
 
-void drawAmbulance(QPainter &p, QPointF c)
+void rysujKaretke(QPainter &p, QPointF c)
 {
-    drawCarTop(p, c, 0, QColor(0xf4, 0xf4, 0xf4), 54, 26);
-    box(p, col::signRed, QRectF(c.x() - 13, c.y() + 2, 26, 6));
-    disc(p, QColor(0x20, 0x60, 0xff), c + QPointF(-7, -9), 3.5);
-    disc(p, QColor(0x20, 0x60, 0xff), c + QPointF(7, -9), 3.5);
+    Rysuj_auto_z_gory(p, c, 0, QColor(0xf4, 0xf4, 0xf4), 54, 26);
+    Rysuj_prostokat(p, Kolor::CzerwienZnaku, QRectF(c.x() - 13, c.y() + 2, 26, 6));
+    Rysuj_kolo(p, QColor(0x20, 0x60, 0xff), c + QPointF(-7, -9), 3.5);
+    Rysuj_kolo(p, QColor(0x20, 0x60, 0xff), c + QPointF(7, -9), 3.5);
     QRadialGradient g(c + QPointF(0, -9), 24);
     g.setColorAt(0, QColor(0x30, 0x70, 0xff, 140));
     g.setColorAt(1, QColor(0x30, 0x70, 0xff, 0));
@@ -132,174 +138,182 @@ void drawAmbulance(QPainter &p, QPointF c)
 }
 
 // You come down the slip road and merge behind the red car.
-void motorwayEntry(QPainter &p)
+void wjazdNaAutostrade(QPainter &p)
 {
-    entryRoads(p);
-    drawCarTop(p, {kLane1, 150}, 0, col::yellowCar);
-    drawCarTop(p, {kLane2, 300}, 0, col::redCar);
-    const QPointF blue(kAccLane, 235);
-    QPainterPath path(blue - QPointF(0, 25));
-    path.lineTo(blue.x(), 150);
-    path.cubicTo(blue.x(), 110, kLane2, 110, kLane2, 60);
-    path.lineTo(kLane2, 30);
-    drawPathArrow(p, path, col::ownCar);
-    drawCarTop(p, blue, 0, col::ownCar);
-    drawPathArrow(p, straightUp({kLane2, 275}, 40), col::redCar);
+    jezdnieWjazdu(p);
+    Rysuj_auto_z_gory(p, {PAS_1, 150}, 0, Kolor::ZolteAuto);
+    Rysuj_auto_z_gory(p, {PAS_2, 300}, 0, Kolor::CzerwoneAuto);
+    const QPointF niebieski(PAS_WLACZANIA, 235);
+    QPainterPath sciezka(niebieski - QPointF(0, 25));
+    sciezka.lineTo(niebieski.x(), 150);
+    sciezka.cubicTo(niebieski.x(), 110, PAS_2, 110, PAS_2, 60);
+    sciezka.lineTo(PAS_2, 30);
+    Rysuj_strzalke_drogi(p, sciezka, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, niebieski, 0, Kolor::WlasneAuto);
+    Rysuj_strzalke_drogi(p, prostoWGore({PAS_2, 275}, 40), Kolor::CzerwoneAuto);
 }
 
 // Both lanes full, bumper to bumper: no gap to merge into.
-void motorwayEntryJammed(QPainter &p)
+void wjazdWKorku(QPainter &p)
 {
-    entryRoads(p);
-    drawQueue(p, kLane1, -30, kHeight + 30, 9, 1);
-    drawQueue(p, kLane2, -10, kHeight + 30, 7, 0);
-    const QPointF blue(kAccLane, 150);
-    drawCarTop(p, blue, 0, col::ownCar);
-    indicator(p, blue + QPointF(-10, -21));
-    indicator(p, blue + QPointF(-10, 21));
+    jezdnieWjazdu(p);
+    Rysuj_kolejke(p, PAS_1, -30, WYSOKOSC_RYSUNKU + 30, 9, 1);
+    Rysuj_kolejke(p, PAS_2, -10, WYSOKOSC_RYSUNKU + 30, 7, 0);
+    const QPointF niebieski(PAS_WLACZANIA, 150);
+    Rysuj_auto_z_gory(p, niebieski, 0, Kolor::WlasneAuto);
+    kierunkowskaz(p, niebieski + QPointF(-10, -21));
+    kierunkowskaz(p, niebieski + QPointF(-10, 21));
 }
 
 // You move into the exit lane and leave by the slip road.
-void motorwayExit(QPainter &p)
+void zjazdZAutostrady(QPainter &p)
 {
-    exitRoads(p);
-    drawCarTop(p, {kLane1, 120}, 0, col::greenCar);
-    const QPointF blue(kLane2, 300);
-    QPainterPath path(blue - QPointF(0, 25));
-    path.lineTo(kLane2, 250);
-    path.cubicTo(kLane2, 200, kDecLane, 210, kDecLane, 160);
-    path.lineTo(kDecLane, 110);
-    path.cubicTo(kDecLane, 70, 330, 60, 360, 45);
-    drawPathArrow(p, path, col::ownCar);
-    drawCarTop(p, blue, 0, col::ownCar);
+    jezdnieZjazdu(p);
+    Rysuj_auto_z_gory(p, {PAS_1, 120}, 0, Kolor::ZieloneAuto);
+    const QPointF niebieski(PAS_2, 300);
+    QPainterPath sciezka(niebieski - QPointF(0, 25));
+    sciezka.lineTo(PAS_2, 250);
+    sciezka.cubicTo(PAS_2, 200, PAS_WYLACZANIA, 210, PAS_WYLACZANIA, 160);
+    sciezka.lineTo(PAS_WYLACZANIA, 110);
+    sciezka.cubicTo(PAS_WYLACZANIA, 70, 330, 60, 360, 45);
+    Rysuj_strzalke_drogi(p, sciezka, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, niebieski, 0, Kolor::WlasneAuto);
 }
 
 // Already past the end of the exit lane, carrying on along the motorway.
-void motorwayExitMissed(QPainter &p)
+void przegapionyZjazd(QPainter &p)
 {
-    exitRoads(p);
-    drawCarTop(p, {kLane1, 120}, 0, col::greenCar);
-    const QPointF blue(kLane2, 92);
-    drawPathArrow(p, straightUp(blue - QPointF(0, 25), 36), col::ownCar);
-    drawCarTop(p, blue, 0, col::ownCar);
-    drawCarTop(p, {kLane2, 300}, 0, col::redCar);
+    jezdnieZjazdu(p);
+    Rysuj_auto_z_gory(p, {PAS_1, 120}, 0, Kolor::ZieloneAuto);
+    const QPointF niebieski(PAS_2, 92);
+    Rysuj_strzalke_drogi(p, prostoWGore(niebieski - QPointF(0, 25), 36), Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, niebieski, 0, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, {PAS_2, 300}, 0, Kolor::CzerwoneAuto);
 }
 
 // The two lanes have made way for the ambulance between them.
-void motorwayEmergencyCorridor(QPainter &p)
+void korytarzZycia(QPainter &p)
 {
-    motorwayBase(p, true);
-    const QColor others[] = {col::redCar, col::yellowCar, col::greenCar, QColor(0x9a, 0x9a, 0xa0)};
+    podstawaAutostrady(p, true);
+    const QColor inni[] = {Kolor::CzerwoneAuto, Kolor::ZolteAuto, Kolor::ZieloneAuto,
+                           QColor(0x9a, 0x9a, 0xa0)};
     int k = 0;
     for (double y : {40.0, 112.0, 184.0, 256.0})
-        drawCarTop(p, {kLeftEdge + 14, y}, 0, others[k++ % 4]);
+        Rysuj_auto_z_gory(p, {LEWA_KRAWEDZ + 14, y}, 0, inni[k++ % 4]);
     k = 1;
     for (double y : {70.0, 142.0, 214.0, 290.0}) {
-        const QColor c = y == 214.0 ? col::ownCar : others[k++ % 4];
-        drawCarTop(p, {kRightLine + 4, y}, 0, c);
+        const QColor c = y == 214.0 ? Kolor::WlasneAuto : inni[k++ % 4];
+        Rysuj_auto_z_gory(p, {PRAWA_LINIA + 4, y}, 0, c);
     }
-    drawPathArrow(p, straightUp({kLeftEdge + kLaneW - 2, 300}, 90), QColor(0x30, 0x60, 0xe0));
-    drawAmbulance(p, {kLeftEdge + kLaneW - 2, 325});
+    Rysuj_strzalke_drogi(p, prostoWGore({LEWA_KRAWEDZ + SZEROKOSC_PASA - 2, 300}, 90),
+                         QColor(0x30, 0x60, 0xe0));
+    rysujKaretke(p, {LEWA_KRAWEDZ + SZEROKOSC_PASA - 2, 325});
 }
 
 // A broken-down car on the hard shoulder, its warning triangle behind it.
-void motorwayHardShoulder(QPainter &p)
+void jazdaPasemAwaryjnym(QPainter &p)
 {
-    motorwayBase(p, true);
-    drawCarTop(p, {kShoulder, 110}, 0, col::yellowCar);
-    hazards(p, {kShoulder, 110});
-    smallWarningTriangle(p, {kShoulder, 260});
-    drawCarTop(p, {kLane1, 60}, 0, col::redCar);
-    drawPathArrow(p, straightUp({kLane2, 268}, 80), col::ownCar);
-    drawCarTop(p, {kLane2, 295}, 0, col::ownCar);
+    podstawaAutostrady(p, true);
+    Rysuj_auto_z_gory(p, {PAS_AWARYJNY, 110}, 0, Kolor::ZolteAuto);
+    swiatlaAwaryjne(p, {PAS_AWARYJNY, 110});
+    malyTrojkat(p, {PAS_AWARYJNY, 260});
+    Rysuj_auto_z_gory(p, {PAS_1, 60}, 0, Kolor::CzerwoneAuto);
+    Rysuj_strzalke_drogi(p, prostoWGore({PAS_2, 268}, 80), Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, {PAS_2, 295}, 0, Kolor::WlasneAuto);
 }
 
 // After a rear-end collision both cars have pulled over onto the hard shoulder.
-void motorwayHardShoulderAccident(QPainter &p)
+void wypadekNaPasieAwaryjnym(QPainter &p)
 {
-    motorwayBase(p, true);
-    drawCarTop(p, {kShoulder, 90}, 0, col::ownCar);
-    hazards(p, {kShoulder, 90});
-    drawCarTop(p, {kShoulder, 146}, 0, col::redCar);
-    hazards(p, {kShoulder, 146});
-    smallWarningTriangle(p, {kShoulder, 300});
-    drawCarTop(p, {kLane1, 200}, 0, col::yellowCar);
-    drawCarTop(p, {kLane2, 290}, 0, col::greenCar);
+    podstawaAutostrady(p, true);
+    Rysuj_auto_z_gory(p, {PAS_AWARYJNY, 90}, 0, Kolor::WlasneAuto);
+    swiatlaAwaryjne(p, {PAS_AWARYJNY, 90});
+    Rysuj_auto_z_gory(p, {PAS_AWARYJNY, 146}, 0, Kolor::CzerwoneAuto);
+    swiatlaAwaryjne(p, {PAS_AWARYJNY, 146});
+    malyTrojkat(p, {PAS_AWARYJNY, 300});
+    Rysuj_auto_z_gory(p, {PAS_1, 200}, 0, Kolor::ZolteAuto);
+    Rysuj_auto_z_gory(p, {PAS_2, 290}, 0, Kolor::ZieloneAuto);
 }
 
 // The right lane ends in a hatched wedge with red-white beacons.
-void laneEnding(QPainter &p)
+void koniecPasa(QPainter &p)
 {
-    QPolygonF wedge;
-    wedge << QPointF(kRightLine, 170) << QPointF(kRightLine, 0) << QPointF(kLeftEdge + kLaneW, 0)
-          << QPointF(kLeftEdge + kLaneW, 95);
+    QPolygonF klin;
+    klin << QPointF(PRAWA_LINIA, 170) << QPointF(PRAWA_LINIA, 0)
+         << QPointF(LEWA_KRAWEDZ + SZEROKOSC_PASA, 0) << QPointF(LEWA_KRAWEDZ + SZEROKOSC_PASA, 95);
     p.save();
-    QPainterPath clip;
-    clip.addPolygon(wedge);
-    p.setClipPath(clip);
-    box(p, col::road, QRectF(kLeftEdge + kLaneW, 0, kLaneW + 4, 172));
+    QPainterPath przyciecie;
+    przyciecie.addPolygon(klin);
+    p.setClipPath(przyciecie);
+    Rysuj_prostokat(p, Kolor::Jezdnia,
+                    QRectF(LEWA_KRAWEDZ + SZEROKOSC_PASA, 0, SZEROKOSC_PASA + 4, 172));
     for (int i = -12; i < 12; ++i)
-        solidLine(p, {kLeftEdge + i * 18.0, 0}, {kLeftEdge + i * 18.0 + 200, 200}, 5);
+        Rysuj_linie_ciagla(p, {LEWA_KRAWEDZ + i * 18.0, 0}, {LEWA_KRAWEDZ + i * 18.0 + 200, 200},
+                           5);
     p.restore();
-    p.setPen(QPen(kLine, 3));
+    p.setPen(QPen(KOLOR_LINII, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF{{kRightLine, 170}, {kLeftEdge + kLaneW, 95}, {kLeftEdge + kLaneW, 0}});
+    p.drawPolyline(QPolygonF{{PRAWA_LINIA, 170},
+                             {LEWA_KRAWEDZ + SZEROKOSC_PASA, 95},
+                             {LEWA_KRAWEDZ + SZEROKOSC_PASA, 0}});
     for (int i = 0; i < 5; ++i) {
-        const QPointF b = QPointF(kRightLine - 6, 162)
-            + (QPointF(kLeftEdge + kLaneW + 6, 103) - QPointF(kRightLine - 6, 162)) * (i / 4.0);
-        box(p, col::signRed, QRectF(b.x() - 5, b.y() - 5, 10, 10), 2);
-        box(p, col::white, QRectF(b.x() - 5, b.y() - 1.5, 10, 3));
+        const QPointF b = QPointF(PRAWA_LINIA - 6, 162)
+            + (QPointF(LEWA_KRAWEDZ + SZEROKOSC_PASA + 6, 103) - QPointF(PRAWA_LINIA - 6, 162))
+                * (i / 4.0);
+        Rysuj_prostokat(p, Kolor::CzerwienZnaku, QRectF(b.x() - 5, b.y() - 5, 10, 10), 2);
+        Rysuj_prostokat(p, Kolor::Bialy, QRectF(b.x() - 5, b.y() - 1.5, 10, 3));
     }
 }
 
 // The right lane ends; you merge into the gap of the left lane's line.
-void motorwayZipMerge(QPainter &p)
+void jazdaNaSuwak(QPainter &p)
 {
-    motorwayBase(p, false);
-    solidLine(p, {kRightLine + 2, 0}, {kRightLine + 2, double(kHeight)}, 3);
-    laneEnding(p);
-    dashedLine(p, {kLeftEdge + kLaneW, double(kHeight)}, {kLeftEdge + kLaneW, 170}, 3, 24, 30);
-    drawCarTop(p, {kLane1, 60}, 0, col::redCar);
-    drawCarTop(p, {kLane1, 190}, 0, col::yellowCar);
-    drawCarTop(p, {kLane1, 300}, 0, col::greenCar);
-    const QPointF blue(kLane2, 235);
-    QPainterPath path(blue - QPointF(0, 25));
-    path.lineTo(kLane2, 190);
-    path.cubicTo(kLane2, 150, kLane1, 150, kLane1, 118);
-    drawPathArrow(p, path, col::ownCar);
-    drawCarTop(p, blue, 0, col::ownCar);
-    drawCarTop(p, {kLane2, 310}, 0, QColor(0x9a, 0x9a, 0xa0));
+    podstawaAutostrady(p, false);
+    Rysuj_linie_ciagla(p, {PRAWA_LINIA + 2, 0}, {PRAWA_LINIA + 2, double(WYSOKOSC_RYSUNKU)}, 3);
+    koniecPasa(p);
+    Rysuj_linie_przerywana(p, {LEWA_KRAWEDZ + SZEROKOSC_PASA, double(WYSOKOSC_RYSUNKU)},
+                           {LEWA_KRAWEDZ + SZEROKOSC_PASA, 170}, 3, 24, 30);
+    Rysuj_auto_z_gory(p, {PAS_1, 60}, 0, Kolor::CzerwoneAuto);
+    Rysuj_auto_z_gory(p, {PAS_1, 190}, 0, Kolor::ZolteAuto);
+    Rysuj_auto_z_gory(p, {PAS_1, 300}, 0, Kolor::ZieloneAuto);
+    const QPointF niebieski(PAS_2, 235);
+    QPainterPath sciezka(niebieski - QPointF(0, 25));
+    sciezka.lineTo(PAS_2, 190);
+    sciezka.cubicTo(PAS_2, 150, PAS_1, 150, PAS_1, 118);
+    Rysuj_strzalke_drogi(p, sciezka, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, niebieski, 0, Kolor::WlasneAuto);
+    Rysuj_auto_z_gory(p, {PAS_2, 310}, 0, QColor(0x9a, 0x9a, 0xa0));
 }
 
 // The variants of the scene, by the word that names them.
-struct MotorwayVariant {
-    QLatin1String name;
-    void (*draw)(QPainter &p);
+struct WariantAutostrady {
+    QLatin1String nazwa;
+    void (*rysuj)(QPainter &p);
 };
 
-const MotorwayVariant kVariants[] = {
-    {QLatin1String("einfahrt"), motorwayEntry},
-    {QLatin1String("einfahrt-dicht"), motorwayEntryJammed},
-    {QLatin1String("ausfahrt"), motorwayExit},
-    {QLatin1String("ausfahrt-verpasst"), motorwayExitMissed},
-    {QLatin1String("rettungsgasse"), motorwayEmergencyCorridor},
-    {QLatin1String("standstreifen"), motorwayHardShoulder},
-    {QLatin1String("standstreifen-unfall"), motorwayHardShoulderAccident},
-    {QLatin1String("reissverschluss"), motorwayZipMerge},
+const WariantAutostrady WARIANTY[] = {
+    {QLatin1String("einfahrt"), wjazdNaAutostrade},
+    {QLatin1String("einfahrt-dicht"), wjazdWKorku},
+    {QLatin1String("ausfahrt"), zjazdZAutostrady},
+    {QLatin1String("ausfahrt-verpasst"), przegapionyZjazd},
+    {QLatin1String("rettungsgasse"), korytarzZycia},
+    {QLatin1String("standstreifen"), jazdaPasemAwaryjnym},
+    {QLatin1String("standstreifen-unfall"), wypadekNaPasieAwaryjnym},
+    {QLatin1String("reissverschluss"), jazdaNaSuwak},
 };
 
 } // namespace
 
-bool sceneMotorway(QPainter &p, const QString &arg, QString *err)
+bool Rysuj_scene_autostrady(QPainter &p, const QString &arg, QString *blad)
 {
-    const auto variant = std::find_if(std::begin(kVariants), std::end(kVariants),
-                                      [&](const MotorwayVariant &v) { return arg == v.name; });
-    if (variant == std::end(kVariants)) {
-        *err = QStringLiteral("unknown motorway variant '%1'").arg(arg);
+    const auto wariant = std::find_if(std::begin(WARIANTY), std::end(WARIANTY),
+                                      [&](const WariantAutostrady &v) { return arg == v.nazwa; });
+    if (wariant == std::end(WARIANTY)) {
+        *blad = QStringLiteral("unknown motorway variant '%1'").arg(arg);
         return false;
     }
-    variant->draw(p);
+    wariant->rysuj(p);
     return true;
 }
 
-} // namespace rys
+} // namespace Rysunki

@@ -11,57 +11,59 @@
 
 #include <initializer_list>
 
-namespace rys {
+namespace Rysunki {
 
-constexpr int kWidth = 481;
-constexpr int kHeight = 353;
+constexpr int SZEROKOSC_RYSUNKU = 481;
+constexpr int WYSOKOSC_RYSUNKU = 353;
 
 // Colours used throughout the pictures.
-namespace col {
-inline const QColor background{0xf1, 0xf2, 0xf3};
-inline const QColor signRed{0xc8, 0x10, 0x2e};
-inline const QColor black{0x1a, 0x1a, 0x1a};
-inline const QColor white{0xff, 0xff, 0xff};
-inline const QColor edge{0x70, 0x70, 0x70};
-inline const QColor grass{0x9c, 0xc8, 0x6e};
-inline const QColor road{0x86, 0x89, 0x8c};
-inline const QColor ownCar{0x1e, 0x5b, 0xd6};
-inline const QColor redCar{0xd8, 0x3a, 0x2e};
-inline const QColor yellowCar{0xf0, 0xc4, 0x19};
-inline const QColor greenCar{0x2e, 0x9e, 0x48};
-inline const QColor skin{0xf0, 0xc8, 0xa0};
-inline const QColor police{0x1f, 0x3a, 0x6e};
+namespace Kolor {
+inline const QColor Tlo{0xf1, 0xf2, 0xf3};
+inline const QColor CzerwienZnaku{0xc8, 0x10, 0x2e};
+inline const QColor Czarny{0x1a, 0x1a, 0x1a};
+inline const QColor Bialy{0xff, 0xff, 0xff};
+inline const QColor Krawedz{0x70, 0x70, 0x70};
+inline const QColor Trawa{0x9c, 0xc8, 0x6e};
+inline const QColor Jezdnia{0x86, 0x89, 0x8c};
+inline const QColor WlasneAuto{0x1e, 0x5b, 0xd6};
+inline const QColor CzerwoneAuto{0xd8, 0x3a, 0x2e};
+inline const QColor ZolteAuto{0xf0, 0xc4, 0x19};
+inline const QColor ZieloneAuto{0x2e, 0x9e, 0x48};
+inline const QColor Skora{0xf0, 0xc8, 0xa0};
+inline const QColor Policja{0x1f, 0x3a, 0x6e};
 // The lamps of traffic lights, indicators and the instrument panel.
-inline const QColor lampRed{0xe8, 0x2c, 0x22};
-inline const QColor lampAmber{0xf6, 0xa8, 0x00};
-inline const QColor lampGreen{0x1f, 0xb5, 0x4c};
-inline const QColor lampBlue{0x2f, 0x72, 0xe8};
-} // namespace col
+inline const QColor LampkaCzerwona{0xe8, 0x2c, 0x22};
+inline const QColor LampkaZolta{0xf6, 0xa8, 0x00};
+inline const QColor LampkaZielona{0x1f, 0xb5, 0x4c};
+inline const QColor LampkaNiebieska{0x2f, 0x72, 0xe8};
+} // namespace Kolor
 
 // ---- basic drawing -------------------------------------------------------
 
 // Strokes a polyline with round caps and joins.
-void stroke(QPainter &p, const QColor &c, double width, std::initializer_list<QPointF> pts);
+void Rysuj_lamana(QPainter &p, const QColor &c, double szerokosc,
+                  std::initializer_list<QPointF> pts);
 // Filled disc without outline.
-void disc(QPainter &p, const QColor &c, QPointF centre, double r);
+void Rysuj_kolo(QPainter &p, const QColor &c, QPointF srodek, double r);
 // Filled polygon without outline.
-void poly(QPainter &p, const QColor &c, std::initializer_list<QPointF> pts);
+void Rysuj_wielokat(QPainter &p, const QColor &c, std::initializer_list<QPointF> pts);
 // Filled rectangle without outline (optionally rounded).
-void box(QPainter &p, const QColor &c, const QRectF &r, double radius = 0);
-// A lamp's light: a disc of radius r fading out from `alpha` at its centre.
-void glow(QPainter &p, QPointF c, double r, const QColor &col, int alpha = 150);
+void Rysuj_prostokat(QPainter &p, const QColor &c, const QRectF &r, double promien = 0);
+// A lamp's light: a disc of radius r fading out from `alfa` at its centre.
+void Rysuj_poswiate(QPainter &p, QPointF c, double r, const QColor &kolor, int alfa = 150);
 
-// Text with the given cap height, centred on `centre`, shrunk to `maxWidth`.
-void textCap(QPainter &p, const QString &text, QPointF centre, double capHeight, double maxWidth,
-             const QColor &c, bool bold = true);
+// Text with the given cap height, centred on `srodek`, shrunk to `maksSzerokosc`.
+void Pisz_tekst(QPainter &p, const QString &tekst, QPointF srodek, double wysokoscWersalika,
+                double maksSzerokosc, const QColor &c, bool pogrubiony = true);
 
-// Thick arrow along `path`: the shaft follows the path, the head is put on
+// Thick arrow along `sciezka`: the shaft follows the path, the head is put on
 // its end pointing along the end direction.
-void pathArrow(QPainter &p, const QPainterPath &path, const QColor &c, double width, double headLen,
-               double headWidth, bool miter = false);
+void Rysuj_strzalke_po_drodze(QPainter &p, const QPainterPath &sciezka, const QColor &c,
+                              double szerokosc, double dlugoscGrotu, double szerokoscGrotu,
+                              bool ostryNaroznik = false);
 // Straight arrow from a to b (the tip is at b).
-void lineArrow(QPainter &p, QPointF a, QPointF b, const QColor &c, double width, double headLen,
-               double headWidth);
+void Rysuj_strzalke(QPainter &p, QPointF a, QPointF b, const QColor &c, double szerokosc,
+                    double dlugoscGrotu, double szerokoscGrotu);
 
 // ---- signs (signs.cpp) ---------------------------------------------------
 // A sign code is a catalogue number ("205", "242.1", "103-10"), a number with
@@ -69,73 +71,75 @@ void lineArrow(QPainter &p, QPointF a, QPointF b, const QColor &c, double width,
 // ("1040-30=22-6 h"); see SZENEN.md.
 
 // Where the sign files NUMBER.svg are (data/zeichen).
-void setSignDirectory(const QString &dir);
+void Ustaw_katalog_znakow(const QString &dir);
 // The file a code draws, empty when the code is not a sign we have.
-QString signFilePath(const QString &code);
+QString Sciezka_znaku(const QString &kod);
 
-struct SignSize {
+struct RozmiarZnaku {
     double w = 100;
     double h = 100;
 };
 // Size of a sign in sign units (a round sign is 100 x 100); false if the
 // code is not a sign we have.
-bool signSize(const QString &code, SignSize *size);
-// Why `code` is not a sign we draw (empty when it is fine).
-QString signProblem(const QString &code);
-// Draws the sign centred on `centre` with the given height in pixels of the
+bool Rozmiar_znaku(const QString &kod, RozmiarZnaku *rozmiar);
+// Why `kod` is not a sign we draw (empty when it is fine).
+QString Problem_znaku(const QString &kod);
+// Draws the sign centred on `srodek` with the given height in pixels of the
 // current painter coordinates. Unknown codes draw nothing.
-void drawSign(QPainter &p, const QString &code, QPointF centre, double height);
+void Rysuj_znak(QPainter &p, const QString &kod, QPointF srodek, double wysokosc);
 // The sign alone on a transparent image of the given height.
-QImage renderSign(const QString &code, int height);
+QImage Obraz_znaku(const QString &kod, int wysokosc);
 // Whether the code names a file that Qt SVG reads without error.
-bool signFileValid(const QString &code);
+bool Sprawdz_plik_znaku(const QString &kod);
 
 // ---- scenes --------------------------------------------------------------
-// Every scene function draws on a kWidth x kHeight image; it returns false and
-// sets *err when the argument is not understood.
+// Every scene function draws on a SZEROKOSC_RYSUNKU x WYSOKOSC_RYSUNKU image; it returns false and
+// sets *blad when the argument is not understood.
 
-bool sceneSigns(QPainter &p, const QString &arg, QString *err);
-bool sceneJunction(QPainter &p, const QString &kind, const QString &arg, QString *err);
-bool sceneTrafficLight(QPainter &p, const QString &arg, QString *err);
-bool scenePolice(QPainter &p, const QString &arg, QString *err);
-bool sceneLevelCrossing(QPainter &p, const QString &arg, QString *err);
-bool sceneMotorway(QPainter &p, const QString &arg, QString *err);
-bool sceneMarking(QPainter &p, const QString &arg, QString *err);
-bool sceneWarningLamp(QPainter &p, const QString &arg, QString *err);
-bool sceneVehicle(QPainter &p, const QString &arg, QString *err);
+bool Rysuj_scene_znakow(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_skrzyzowania(QPainter &p, const QString &rodzaj, const QString &arg,
+                              QString *blad);
+bool Rysuj_scene_sygnalizatora(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_policjanta(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_przejazdu(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_autostrady(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_oznakowania(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_lampki(QPainter &p, const QString &arg, QString *blad);
+bool Rysuj_scene_pojazdu(QPainter &p, const QString &arg, QString *blad);
 // The `fahrzeug:anhaenger...` views (trailer.cpp).
-bool sceneTrailer(QPainter &p, const QString &arg, QString *err);
-// Road seen from the side below `top`, with its centre line.
-void roadSide(QPainter &p, double top);
+bool Rysuj_scene_przyczepy(QPainter &p, const QString &arg, QString *blad);
+// Road seen from the side below `gora`, with its centre line.
+void Rysuj_jezdnie_z_boku(QPainter &p, double gora);
 // Grass with a road from x = left to x = right running up the whole picture,
 // its edge lines drawn, no centre line.
-void plainRoad(QPainter &p, double left, double right);
+void Rysuj_prosta_droge(QPainter &p, double lewa, double prawa);
 
 // Top-down car: centre, heading in degrees (0 = north, 90 = east).
-void drawCarTop(QPainter &p, QPointF centre, double heading, const QColor &c, double len = 44,
-                double wid = 24);
-// A line of cars heading north at x, bumper to bumper with `gap` between them,
-// from the top `from` down to `to`; `first` picks the colour the line starts with.
-void drawQueue(QPainter &p, double x, double from, double to, double gap, int first);
+void Rysuj_auto_z_gory(QPainter &p, QPointF srodek, double kierunek, const QColor &c,
+                       double dlugosc = 44, double szer = 24);
+// A line of cars heading north at x, bumper to bumper with `odstep` between them,
+// from the top `skad` down to `dokad`; `pierwszy` picks the colour the line starts with.
+void Rysuj_kolejke(QPainter &p, double x, double skad, double dokad, double odstep, int pierwszy);
 // Arrow of a vehicle's path in a top-down sketch.
-void drawPathArrow(QPainter &p, const QPainterPath &path, const QColor &c);
+void Rysuj_strzalke_drogi(QPainter &p, const QPainterPath &sciezka, const QColor &c);
 // White of the road markings.
-inline const QColor kLine{0xfa, 0xfa, 0xfa};
+inline const QColor KOLOR_LINII{0xfa, 0xfa, 0xfa};
 // A broken or a continuous road marking from a to b.
-void dashedLine(QPainter &p, QPointF a, QPointF b, double width, double dash, double gap,
-                const QColor &c = kLine);
-void solidLine(QPainter &p, QPointF a, QPointF b, double width, const QColor &c = kLine);
-// Top-down cyclist and pedestrian, heading as for drawCarTop; armOut -1 or 1
+void Rysuj_linie_przerywana(QPainter &p, QPointF a, QPointF b, double szerokosc, double kreska,
+                            double odstep, const QColor &c = KOLOR_LINII);
+void Rysuj_linie_ciagla(QPainter &p, QPointF a, QPointF b, double szerokosc,
+                        const QColor &c = KOLOR_LINII);
+// Top-down cyclist and pedestrian, heading as for Rysuj_auto_z_gory; wystawioneRamie -1 or 1
 // shows the cyclist's left or right arm held out.
-void drawCyclistTop(QPainter &p, QPointF c, double heading, int armOut = 0);
-void drawPedestrianTop(QPainter &p, QPointF c, double heading);
+void Rysuj_rowerzyste_z_gory(QPainter &p, QPointF c, double kierunek, int wystawioneRamie = 0);
+void Rysuj_pieszego_z_gory(QPainter &p, QPointF c, double kierunek);
 // The bicycle painted on a cycle path, in a 40-unit box centred on the origin.
-void drawCycleMark(QPainter &p, const QColor &c);
-// Side view of a car facing right; `origin` is the rear end at road level,
-// `len` the length in pixels.
-void drawCarSide(QPainter &p, QPointF origin, double len, const QColor &c);
+void Rysuj_symbol_roweru(QPainter &p, const QColor &c);
+// Side view of a car facing right; `poczatek` is the rear end at road level,
+// `dlugosc` the length in pixels.
+void Rysuj_auto_z_boku(QPainter &p, QPointF poczatek, double dlugosc, const QColor &c);
 
 // Renders one scene description onto a fresh image.
-bool renderScene(const QString &scene, QImage *img, QString *err);
+bool Rysuj_scene(const QString &scena, QImage *obraz, QString *blad);
 
-} // namespace rys
+} // namespace Rysunki

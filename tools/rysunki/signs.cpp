@@ -13,201 +13,204 @@
 
 #include <cmath>
 
-namespace rys {
+namespace Rysunki {
 namespace {
 
-const QString kPlaceholder = QStringLiteral("{{WERT}}");
+const QString MIEJSCE_WARTOSCI = QStringLiteral("{{WERT}}");
 
 // The placeholder {{WERTn}} of the n-th value, used from the second value on.
-QByteArray numberedPlaceholder(qsizetype n)
+QByteArray numerowaneMiejsceWartosci(qsizetype n)
 {
     return QStringLiteral("{{WERT%1}}").arg(n).toUtf8();
 }
 
-QString &signDirectory()
+QString &katalogZnakow()
 {
     static QString dir = QStringLiteral(TAMVIK_ZEICHEN);
     return dir;
 }
 
 // One SVG file as read, with what its root says about its size and value.
-struct SignFile {
-    bool read = false;
-    QByteArray text;
+struct PlikZnaku {
+    bool wczytany = false;
+    QByteArray tekst;
     QSizeF viewBox;
-    int values = 0; // placeholders {{WERT}}, {{WERT2}}, ...
-    QRegularExpression valuePattern;
+    int wartosci = 0; // placeholders {{WERT}}, {{WERT2}}, ...
+    QRegularExpression wzorWartosci;
 };
 
 // The files are read once; the generator renders hundreds of pictures from a
 // few dozen signs.
-const SignFile &signFile(const QString &name)
+const PlikZnaku &plikZnaku(const QString &nazwa)
 {
-    static QHash<QString, SignFile> cache;
-    const QString path = QDir(signDirectory()).filePath(name + QStringLiteral(".svg"));
-    auto it = cache.find(path);
-    if (it != cache.end())
+    static QHash<QString, PlikZnaku> pamiec;
+    const QString sciezka = QDir(katalogZnakow()).filePath(nazwa + QStringLiteral(".svg"));
+    auto it = pamiec.find(sciezka);
+    if (it != pamiec.end())
         return it.value();
-    SignFile f;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        f.text = file.readAll();
-        if (f.text.contains(kPlaceholder.toUtf8()))
-            f.values = 1;
-        while (f.text.contains(numberedPlaceholder(f.values + 1)))
-            ++f.values;
-        QXmlStreamReader xml(f.text);
+    PlikZnaku f;
+    QFile plik(sciezka);
+    if (plik.open(QIODevice::ReadOnly)) {
+        f.tekst = plik.readAll();
+        if (f.tekst.contains(MIEJSCE_WARTOSCI.toUtf8()))
+            f.wartosci = 1;
+        while (f.tekst.contains(numerowaneMiejsceWartosci(f.wartosci + 1)))
+            ++f.wartosci;
+        QXmlStreamReader xml(f.tekst);
         while (!xml.atEnd() && !xml.isStartElement())
             xml.readNext();
-        const QStringList box = xml.attributes()
-                                    .value(QStringLiteral("viewBox"))
-                                    .toString()
-                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (xml.name() == QLatin1String("svg") && box.size() == 4)
-            f.viewBox = QSizeF(box[2].toDouble(), box[3].toDouble());
+        const QStringList prostokat = xml.attributes()
+                                          .value(QStringLiteral("viewBox"))
+                                          .toString()
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (xml.name() == QLatin1String("svg") && prostokat.size() == 4)
+            f.viewBox = QSizeF(prostokat[2].toDouble(), prostokat[3].toDouble());
         // the values a sign accepts: <!-- wert: REGEX --> in the file
-        static const QRegularExpression declared(QStringLiteral("<!-- wert: (.+?) -->"));
-        const QRegularExpressionMatch m = declared.match(QString::fromUtf8(f.text));
+        static const QRegularExpression zadeklarowany(QStringLiteral("<!-- wert: (.+?) -->"));
+        const QRegularExpressionMatch m = zadeklarowany.match(QString::fromUtf8(f.tekst));
         if (m.hasMatch())
-            f.valuePattern = QRegularExpression(QStringLiteral("^(?:%1)$").arg(m.captured(1)));
-        f.read = !f.viewBox.isEmpty();
+            f.wzorWartosci = QRegularExpression(QStringLiteral("^(?:%1)$").arg(m.captured(1)));
+        f.wczytany = !f.viewBox.isEmpty();
     }
-    return cache.insert(path, f).value();
+    return pamiec.insert(sciezka, f).value();
 }
 
 // A sign code split into the file it names and the value to fill in.
-struct Resolved {
-    QString file;
-    QString value;
-    QString error;
+struct RozbiorKodu {
+    QString plik;
+    QString wartosc;
+    QString blad;
 };
 
-Resolved resolve(const QString &raw)
+RozbiorKodu rozbierzKod(const QString &surowy)
 {
-    const QString code = raw.trimmed();
-    static const QRegularExpression number(QStringLiteral("^[0-9]{3,4}(\\.[0-9])?(-[0-9]{2})?$"));
-    Resolved r;
+    const QString kod = surowy.trimmed();
+    static const QRegularExpression numer(QStringLiteral("^[0-9]{3,4}(\\.[0-9])?(-[0-9]{2})?$"));
+    RozbiorKodu r;
     // "1040-30=22-6 h": the number names the file, the rest is the value
-    const qsizetype eq = code.indexOf(QLatin1Char('='));
+    const qsizetype eq = kod.indexOf(QLatin1Char('='));
     if (eq >= 0) {
-        r.file = code.left(eq).trimmed();
-        r.value = code.mid(eq + 1).trimmed();
-        if (r.value.isEmpty())
-            r.error = QStringLiteral("empty value in sign '%1'").arg(code);
-    } else if (number.match(code).hasMatch() && signFile(code).read) {
-        r.file = code;
+        r.plik = kod.left(eq).trimmed();
+        r.wartosc = kod.mid(eq + 1).trimmed();
+        if (r.wartosc.isEmpty())
+            r.blad = QStringLiteral("empty value in sign '%1'").arg(kod);
+    } else if (numer.match(kod).hasMatch() && plikZnaku(kod).wczytany) {
+        r.plik = kod;
     } else {
         // "274-30": the file 274.svg with the value 30
-        const qsizetype dash = code.indexOf(QLatin1Char('-'));
-        r.file = dash < 0 ? code : code.left(dash);
-        if (dash >= 0)
-            r.value = code.mid(dash + 1);
+        const qsizetype kreska = kod.indexOf(QLatin1Char('-'));
+        r.plik = kreska < 0 ? kod : kod.left(kreska);
+        if (kreska >= 0)
+            r.wartosc = kod.mid(kreska + 1);
     }
-    if (!r.error.isEmpty())
+    if (!r.blad.isEmpty())
         return r;
-    if (!number.match(r.file).hasMatch() || !signFile(r.file).read) {
-        r.error = QStringLiteral("unknown sign '%1'").arg(code);
+    if (!numer.match(r.plik).hasMatch() || !plikZnaku(r.plik).wczytany) {
+        r.blad = QStringLiteral("unknown sign '%1'").arg(kod);
         return r;
     }
-    const SignFile &f = signFile(r.file);
-    const qsizetype given = r.value.isEmpty() ? 0 : r.value.split(QLatin1Char(';')).size();
-    if (f.values > 0 && given == 0)
-        r.error = QStringLiteral("sign %1 needs a value (%1-N or %1=TEXT)").arg(r.file);
-    else if (f.values == 0 && given > 0)
-        r.error = QStringLiteral("sign %1 takes no value ('%2')").arg(r.file, code);
-    else if (given != f.values)
-        r.error = QStringLiteral("sign %1 takes %2 values separated by ';' ('%3')")
-                      .arg(r.file)
-                      .arg(f.values)
-                      .arg(code);
-    else if (f.valuePattern.isValid() && !f.valuePattern.pattern().isEmpty()
-             && !f.valuePattern.match(r.value).hasMatch())
-        r.error = QStringLiteral("bad value '%1' for sign %2").arg(r.value, r.file);
+    const PlikZnaku &f = plikZnaku(r.plik);
+    const qsizetype podany = r.wartosc.isEmpty() ? 0 : r.wartosc.split(QLatin1Char(';')).size();
+    if (f.wartosci > 0 && podany == 0)
+        r.blad = QStringLiteral("sign %1 needs a value (%1-N or %1=TEXT)").arg(r.plik);
+    else if (f.wartosci == 0 && podany > 0)
+        r.blad = QStringLiteral("sign %1 takes no value ('%2')").arg(r.plik, kod);
+    else if (podany != f.wartosci)
+        r.blad = QStringLiteral("sign %1 takes %2 values separated by ';' ('%3')")
+                     .arg(r.plik)
+                     .arg(f.wartosci)
+                     .arg(kod);
+    else if (f.wzorWartosci.isValid() && !f.wzorWartosci.pattern().isEmpty()
+             && !f.wzorWartosci.match(r.wartosc).hasMatch())
+        r.blad = QStringLiteral("bad value '%1' for sign %2").arg(r.wartosc, r.plik);
     return r;
 }
 
-QByteArray filledIn(const Resolved &r)
+QByteArray zWartoscia(const RozbiorKodu &r)
 {
-    QByteArray svg = signFile(r.file).text;
-    if (r.value.isEmpty())
+    QByteArray svg = plikZnaku(r.plik).tekst;
+    if (r.wartosc.isEmpty())
         return svg;
-    const QStringList parts = r.value.split(QLatin1Char(';'));
-    for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-        const QByteArray name = i == 0 ? kPlaceholder.toUtf8() : numberedPlaceholder(i + 1);
-        svg.replace(name, parts[i].trimmed().toHtmlEscaped().toUtf8());
+    const QStringList czesci = r.wartosc.split(QLatin1Char(';'));
+    for (qsizetype i = czesci.size() - 1; i >= 0; --i) {
+        const QByteArray nazwa =
+            i == 0 ? MIEJSCE_WARTOSCI.toUtf8() : numerowaneMiejsceWartosci(i + 1);
+        svg.replace(nazwa, czesci[i].trimmed().toHtmlEscaped().toUtf8());
     }
     return svg;
 }
 
 // The size in sign units; the files are drawn in millimetres and a round
 // sign of 600 mm is 100 units.
-SignSize unitsOf(const Resolved &r)
+RozmiarZnaku jednostkiZnaku(const RozbiorKodu &r)
 {
-    const QSizeF mm = signFile(r.file).viewBox;
+    const QSizeF mm = plikZnaku(r.plik).viewBox;
     return {mm.width() / 6.0, mm.height() / 6.0};
 }
 
 } // namespace
 
-void setSignDirectory(const QString &dir)
+void Ustaw_katalog_znakow(const QString &dir)
 {
-    signDirectory() = dir;
+    katalogZnakow() = dir;
 }
 
-QString signFilePath(const QString &code)
+QString Sciezka_znaku(const QString &kod)
 {
-    const Resolved r = resolve(code);
-    if (!r.error.isEmpty())
+    const RozbiorKodu r = rozbierzKod(kod);
+    if (!r.blad.isEmpty())
         return {};
-    return QDir(signDirectory()).filePath(r.file + QStringLiteral(".svg"));
+    return QDir(katalogZnakow()).filePath(r.plik + QStringLiteral(".svg"));
 }
 
-bool signSize(const QString &code, SignSize *size)
+bool Rozmiar_znaku(const QString &kod, RozmiarZnaku *rozmiar)
 {
-    const Resolved r = resolve(code);
-    if (!r.error.isEmpty())
+    const RozbiorKodu r = rozbierzKod(kod);
+    if (!r.blad.isEmpty())
         return false;
-    if (size)
-        *size = unitsOf(r);
+    if (rozmiar)
+        *rozmiar = jednostkiZnaku(r);
     return true;
 }
 
-QString signProblem(const QString &code)
+QString Problem_znaku(const QString &kod)
 {
-    return resolve(code).error;
+    return rozbierzKod(kod).blad;
 }
 
-void drawSign(QPainter &p, const QString &code, QPointF centre, double height)
+void Rysuj_znak(QPainter &p, const QString &kod, QPointF srodek, double wysokosc)
 {
-    const Resolved r = resolve(code);
-    if (!r.error.isEmpty())
+    const RozbiorKodu r = rozbierzKod(kod);
+    if (!r.blad.isEmpty())
         return;
-    const SignSize sz = unitsOf(r);
-    QSvgRenderer svg(filledIn(r));
+    const RozmiarZnaku sz = jednostkiZnaku(r);
+    QSvgRenderer svg(zWartoscia(r));
     if (!svg.isValid())
         return;
-    const double width = height * sz.w / sz.h;
-    svg.render(&p, QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height));
+    const double szerokosc = wysokosc * sz.w / sz.h;
+    svg.render(&p,
+               QRectF(srodek.x() - szerokosc / 2, srodek.y() - wysokosc / 2, szerokosc, wysokosc));
 }
 
-QImage renderSign(const QString &code, int height)
+QImage Obraz_znaku(const QString &kod, int wysokosc)
 {
-    SignSize sz;
-    if (!signSize(code, &sz))
+    RozmiarZnaku sz;
+    if (!Rozmiar_znaku(kod, &sz))
         return {};
-    QImage img(int(std::ceil(height * sz.w / sz.h)), height, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+    QImage obraz(int(std::ceil(wysokosc * sz.w / sz.h)), wysokosc,
+                 QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
     p.setRenderHint(QPainter::Antialiasing, true);
-    drawSign(p, code, QPointF(img.width() / 2.0, height / 2.0), height);
+    Rysuj_znak(p, kod, QPointF(obraz.width() / 2.0, wysokosc / 2.0), wysokosc);
     p.end();
-    return img;
+    return obraz;
 }
 
-bool signFileValid(const QString &code)
+bool Sprawdz_plik_znaku(const QString &kod)
 {
-    const Resolved r = resolve(code);
-    return r.error.isEmpty() && QSvgRenderer(filledIn(r)).isValid();
+    const RozbiorKodu r = rozbierzKod(kod);
+    return r.blad.isEmpty() && QSvgRenderer(zWartoscia(r)).isValid();
 }
 
-} // namespace rys
+} // namespace Rysunki

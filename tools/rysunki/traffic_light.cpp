@@ -11,24 +11,24 @@
 #include <cmath>
 #include <vector>
 
-namespace rys {
+namespace Rysunki {
 
-bool sceneTrafficLight(QPainter &p, const QString &arg, QString *err)
+bool Rysuj_scene_sygnalizatora(QPainter &p, const QString &arg, QString *blad)
 {
-    static const QStringList states{QStringLiteral("rot"),         QStringLiteral("gelb"),
-                                    QStringLiteral("gruen"),       QStringLiteral("rotgelb"),
-                                    QStringLiteral("aus"),         QStringLiteral("rot+gruenpfeil"),
-                                    QStringLiteral("gelbblinkend")};
-    if (!states.contains(arg)) {
-        *err = QStringLiteral("unknown traffic light state '%1'").arg(arg);
+    static const QStringList stany{QStringLiteral("rot"),         QStringLiteral("gelb"),
+                                   QStringLiteral("gruen"),       QStringLiteral("rotgelb"),
+                                   QStringLiteral("aus"),         QStringLiteral("rot+gruenpfeil"),
+                                   QStringLiteral("gelbblinkend")};
+    if (!stany.contains(arg)) {
+        *blad = QStringLiteral("unknown traffic light state '%1'").arg(arg);
         return false;
     }
-    const bool arrow = arg == QLatin1String("rot+gruenpfeil");
-    const bool red = arg.startsWith(QLatin1String("rot"));
-    const bool yellow = arg == QLatin1String("gelb") || arg == QLatin1String("rotgelb")
+    const bool strzalka = arg == QLatin1String("rot+gruenpfeil");
+    const bool czerwony = arg.startsWith(QLatin1String("rot"));
+    const bool zolty = arg == QLatin1String("gelb") || arg == QLatin1String("rotgelb")
         || arg == QLatin1String("gelbblinkend");
-    const bool green = arg == QLatin1String("gruen");
-    const double cx = arrow ? 190 : 240;
+    const bool zielony = arg == QLatin1String("gruen");
+    const double cx = strzalka ? 190 : 240;
 
     // pole and housing
     QLinearGradient pg(cx - 10, 0, cx + 10, 0);
@@ -39,33 +39,33 @@ bool sceneTrafficLight(QPainter &p, const QString &arg, QString *err)
     p.setBrush(pg);
     p.drawRect(QRectF(cx - 10, 290, 20, 70));
     // back plate with white border
-    box(p, QColor(0xf4, 0xf4, 0xf4), QRectF(cx - 66, 10, 132, 290), 14);
-    box(p, QColor(0x22, 0x22, 0x22), QRectF(cx - 61, 15, 122, 280), 11);
-    box(p, QColor(0x3a, 0x3c, 0x3e), QRectF(cx - 50, 24, 100, 262), 10);
+    Rysuj_prostokat(p, QColor(0xf4, 0xf4, 0xf4), QRectF(cx - 66, 10, 132, 290), 14);
+    Rysuj_prostokat(p, QColor(0x22, 0x22, 0x22), QRectF(cx - 61, 15, 122, 280), 11);
+    Rysuj_prostokat(p, QColor(0x3a, 0x3c, 0x3e), QRectF(cx - 50, 24, 100, 262), 10);
 
-    struct Lamp {
+    struct Lampka {
         double y;
-        QColor on, off;
-        bool lit;
+        QColor wlaczona, wylaczona;
+        bool swieci;
     };
-    const Lamp lamps[] = {
-        {69, col::lampRed, QColor(0x4a, 0x26, 0x24), red},
-        {155, QColor(0xff, 0xc0, 0x10), QColor(0x4a, 0x40, 0x22), yellow},
-        {241, col::lampGreen, QColor(0x22, 0x44, 0x2c), green},
+    const Lampka lampki[] = {
+        {69, Kolor::LampkaCzerwona, QColor(0x4a, 0x26, 0x24), czerwony},
+        {155, QColor(0xff, 0xc0, 0x10), QColor(0x4a, 0x40, 0x22), zolty},
+        {241, Kolor::LampkaZielona, QColor(0x22, 0x44, 0x2c), zielony},
     };
-    for (const Lamp &l : lamps) {
+    for (const Lampka &l : lampki) {
         const QPointF c(cx, l.y);
-        disc(p, QColor(0x15, 0x15, 0x15), c, 38);
-        if (l.lit) {
+        Rysuj_kolo(p, QColor(0x15, 0x15, 0x15), c, 38);
+        if (l.swieci) {
             QRadialGradient g(c + QPointF(-8, -8), 40);
-            g.setColorAt(0, l.on.lighter(150));
-            g.setColorAt(0.6, l.on);
-            g.setColorAt(1, l.on.darker(115));
+            g.setColorAt(0, l.wlaczona.lighter(150));
+            g.setColorAt(0.6, l.wlaczona);
+            g.setColorAt(1, l.wlaczona.darker(115));
             p.setPen(Qt::NoPen);
             p.setBrush(g);
             p.drawEllipse(c, 33, 33);
         } else {
-            disc(p, l.off, c, 33);
+            Rysuj_kolo(p, l.wylaczona, c, 33);
             p.setPen(QPen(QColor(255, 255, 255, 30), 3));
             p.setBrush(Qt::NoBrush);
             p.drawArc(QRectF(c.x() - 24, c.y() - 24, 48, 48), 100 * 16, 70 * 16);
@@ -75,28 +75,28 @@ bool sceneTrafficLight(QPainter &p, const QString &arg, QString *err)
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(c.x() - 41, c.y() - 41, 82, 82), 20 * 16, 140 * 16);
     }
-    if (red)
-        glow(p, {cx, 69}, 60, col::lampRed);
-    if (green)
-        glow(p, {cx, 241}, 60, col::lampGreen);
-    if (yellow)
-        glow(p, {cx, 155}, 60, QColor(0xff, 0xc0, 0x10));
+    if (czerwony)
+        Rysuj_poswiate(p, {cx, 69}, 60, Kolor::LampkaCzerwona);
+    if (zielony)
+        Rysuj_poswiate(p, {cx, 241}, 60, Kolor::LampkaZielona);
+    if (zolty)
+        Rysuj_poswiate(p, {cx, 155}, 60, QColor(0xff, 0xc0, 0x10));
     if (arg == QLatin1String("gelbblinkend")) {
         // rays on both sides show the blinking
-        for (int side : {-1, 1}) {
+        for (int strona : {-1, 1}) {
             for (double a : {-28.0, 0.0, 28.0}) {
                 const double rad = qDegreesToRadians(a);
-                const QPointF d(side * std::cos(rad), std::sin(rad));
+                const QPointF d(strona * std::cos(rad), std::sin(rad));
                 const QPointF c(cx, 155);
-                stroke(p, QColor(0xf0, 0xa0, 0x00), 6, {c + d * 76, c + d * 100});
+                Rysuj_lamana(p, QColor(0xf0, 0xa0, 0x00), 6, {c + d * 76, c + d * 100});
             }
         }
     }
-    if (arrow) {
-        stroke(p, QColor(0x80, 0x84, 0x88), 8, {{cx + 61, 69}, {cx + 112, 69}});
-        drawSign(p, QStringLiteral("720"), {cx + 160, 69}, 66);
+    if (strzalka) {
+        Rysuj_lamana(p, QColor(0x80, 0x84, 0x88), 8, {{cx + 61, 69}, {cx + 112, 69}});
+        Rysuj_znak(p, QStringLiteral("720"), {cx + 160, 69}, 66);
     }
     return true;
 }
 
-} // namespace rys
+} // namespace Rysunki

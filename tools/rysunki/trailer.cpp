@@ -10,265 +10,275 @@
 
 #include <cmath>
 
-namespace rys {
+namespace Rysunki {
 namespace {
 
-const QColor kTrailer{0x6e, 0x8a, 0x5a};
-const QColor kTailLamp{0xe8, 0x2c, 0x22};
-const QColor kSteel{0x40, 0x40, 0x40};
-const QColor kArrowBlue{0x20, 0x50, 0xb0};
-constexpr double kRoad = 300; // road level of the side views
+const QColor KOLOR_PRZYCZEPY{0x6e, 0x8a, 0x5a};
+const QColor LAMPA_TYLNA{0xe8, 0x2c, 0x22};
+const QColor STAL{0x40, 0x40, 0x40};
+const QColor NIEBIESKI_STRZALKI{0x20, 0x50, 0xb0};
+constexpr double POZIOM_JEZDNI = 300; // road level of the side views
 
 // The trailer seen from the left, `dx` to the right of where the picture of
 // the whole rig puts it; its coupling is at x = 264 + dx.
-void trailerSide(QPainter &p, double dx)
+void przyczepaZBoku(QPainter &p, double dx)
 {
-    stroke(p, kSteel, 5, {{212 + dx, kRoad - 28}, {262 + dx, kRoad - 27}});
-    disc(p, kSteel, {264 + dx, kRoad - 27}, 4);
-    box(p, kTrailer, QRectF(40 + dx, kRoad - 96, 172, 62), 3);
-    box(p, kTrailer.darker(130), QRectF(40 + dx, kRoad - 40, 172, 10));
+    Rysuj_lamana(p, STAL, 5, {{212 + dx, POZIOM_JEZDNI - 28}, {262 + dx, POZIOM_JEZDNI - 27}});
+    Rysuj_kolo(p, STAL, {264 + dx, POZIOM_JEZDNI - 27}, 4);
+    Rysuj_prostokat(p, KOLOR_PRZYCZEPY, QRectF(40 + dx, POZIOM_JEZDNI - 96, 172, 62), 3);
+    Rysuj_prostokat(p, KOLOR_PRZYCZEPY.darker(130), QRectF(40 + dx, POZIOM_JEZDNI - 40, 172, 10));
     for (int k = 1; k < 4; ++k)
-        stroke(p, kTrailer.darker(125), 2,
-               {{40.0 + dx + k * 43, kRoad - 94}, {40.0 + dx + k * 43, kRoad - 42}});
-    box(p, kTailLamp, QRectF(36 + dx, kRoad - 52, 6, 10), 1);
-    disc(p, QColor(0x22, 0x22, 0x22), {126 + dx, kRoad - 18}, 18);
-    disc(p, QColor(0xb8, 0xbc, 0xc0), {126 + dx, kRoad - 18}, 8);
+        Rysuj_lamana(
+            p, KOLOR_PRZYCZEPY.darker(125), 2,
+            {{40.0 + dx + k * 43, POZIOM_JEZDNI - 94}, {40.0 + dx + k * 43, POZIOM_JEZDNI - 42}});
+    Rysuj_prostokat(p, LAMPA_TYLNA, QRectF(36 + dx, POZIOM_JEZDNI - 52, 6, 10), 1);
+    Rysuj_kolo(p, QColor(0x22, 0x22, 0x22), {126 + dx, POZIOM_JEZDNI - 18}, 18);
+    Rysuj_kolo(p, QColor(0xb8, 0xbc, 0xc0), {126 + dx, POZIOM_JEZDNI - 18}, 8);
 }
 
-void rigSide(QPainter &p)
+void zestawZBoku(QPainter &p)
 {
-    roadSide(p, kRoad);
-    trailerSide(p, 0);
-    drawCarSide(p, {262, kRoad}, 200, col::ownCar);
+    Rysuj_jezdnie_z_boku(p, POZIOM_JEZDNI);
+    przyczepaZBoku(p, 0);
+    Rysuj_auto_z_boku(p, {262, POZIOM_JEZDNI}, 200, Kolor::WlasneAuto);
 }
 
 // A dimension bracket under the rig from x0 to x1 at height y, with its label below.
-void bracket(QPainter &p, double x0, double x1, double y, const QString &label)
+void rysujWymiar(QPainter &p, double x0, double x1, double y, const QString &napis)
 {
-    stroke(p, col::black, 1.5, {{x0, y - 8}, {x0, y}, {x1, y}, {x1, y - 8}});
-    textCap(p, label, {(x0 + x1) / 2, y + 13}, 11, x1 - x0 - 6, col::black, false);
+    Rysuj_lamana(p, Kolor::Czarny, 1.5, {{x0, y - 8}, {x0, y}, {x1, y}, {x1, y - 8}});
+    Pisz_tekst(p, napis, {(x0 + x1) / 2, y + 13}, 11, x1 - x0 - 6, Kolor::Czarny, false);
 }
 
 // A heavy downward arrow: the weight a part of the rig puts on the road or the coupling.
-void weightArrow(QPainter &p, QPointF tip, double len)
+void strzalkaNacisku(QPainter &p, QPointF czubek, double dlugosc)
 {
-    lineArrow(p, tip - QPointF(0, len), tip, QColor(255, 255, 255, 220), 12, 18, 26);
-    lineArrow(p, tip - QPointF(0, len), tip, QColor(0xc0, 0x20, 0x20), 7, 15, 21);
+    Rysuj_strzalke(p, czubek - QPointF(0, dlugosc), czubek, QColor(255, 255, 255, 220), 12, 18, 26);
+    Rysuj_strzalke(p, czubek - QPointF(0, dlugosc), czubek, QColor(0xc0, 0x20, 0x20), 7, 15, 21);
 }
 
 // ---- from above ------------------------------------------------------------
 
-// Car and trailer from above. The car's centre is `car`, heading north;
-// the trailer hangs from the coupling `swing` degrees out of line (positive:
+// Car and trailer from above. The car's centre is `samochod`, heading north;
+// the trailer hangs from the coupling `wychylenie` degrees out of line (positive:
 // its tail swings to the right).
-void rigTop(QPainter &p, QPointF car, double swing, double trailerWidth,
-            const QColor &trailerColour = kTrailer)
+void zestawZGory(QPainter &p, QPointF samochod, double wychylenie, double szerokoscPrzyczepy,
+                 const QColor &kolorPrzyczepy = KOLOR_PRZYCZEPY)
 {
-    const double carLen = 44, trailerLen = 56, bar = 16;
-    const QPointF hitch = car + QPointF(0, carLen / 2 + 3);
+    const double dlugoscAuta = 44, dlugoscPrzyczepy = 56, belka = 16;
+    const QPointF zaczep = samochod + QPointF(0, dlugoscAuta / 2 + 3);
     p.save();
-    p.translate(hitch);
-    p.rotate(-swing);
-    stroke(p, kSteel, 3, {{0, 0}, {0, bar}});
-    stroke(p, kSteel, 2, {{-trailerWidth * 0.3, bar}, {0, 2}, {trailerWidth * 0.3, bar}});
-    const QRectF body(-trailerWidth / 2, bar, trailerWidth, trailerLen);
+    p.translate(zaczep);
+    p.rotate(-wychylenie);
+    Rysuj_lamana(p, STAL, 3, {{0, 0}, {0, belka}});
+    Rysuj_lamana(p, STAL, 2,
+                 {{-szerokoscPrzyczepy * 0.3, belka}, {0, 2}, {szerokoscPrzyczepy * 0.3, belka}});
+    const QRectF nadwozie(-szerokoscPrzyczepy / 2, belka, szerokoscPrzyczepy, dlugoscPrzyczepy);
     p.setPen(QPen(QColor(0, 0, 0, 50), 1));
     p.setBrush(QColor(0, 0, 0, 45));
-    p.drawRoundedRect(body.translated(1.5, 2), 2, 2);
-    p.setPen(QPen(trailerColour.darker(150), 1.3));
-    p.setBrush(trailerColour);
-    p.drawRoundedRect(body, 2, 2);
+    p.drawRoundedRect(nadwozie.translated(1.5, 2), 2, 2);
+    p.setPen(QPen(kolorPrzyczepy.darker(150), 1.3));
+    p.setBrush(kolorPrzyczepy);
+    p.drawRoundedRect(nadwozie, 2, 2);
     for (int k = 1; k < 3; ++k)
-        stroke(p, trailerColour.darker(125), 1.5,
-               {{-trailerWidth / 2 + 2, bar + k * trailerLen / 3},
-                {trailerWidth / 2 - 2, bar + k * trailerLen / 3}});
-    box(p, kTailLamp, QRectF(-trailerWidth / 2, bar + trailerLen - 3, 6, 3));
-    box(p, kTailLamp, QRectF(trailerWidth / 2 - 6, bar + trailerLen - 3, 6, 3));
+        Rysuj_lamana(p, kolorPrzyczepy.darker(125), 1.5,
+                     {{-szerokoscPrzyczepy / 2 + 2, belka + k * dlugoscPrzyczepy / 3},
+                      {szerokoscPrzyczepy / 2 - 2, belka + k * dlugoscPrzyczepy / 3}});
+    Rysuj_prostokat(p, LAMPA_TYLNA,
+                    QRectF(-szerokoscPrzyczepy / 2, belka + dlugoscPrzyczepy - 3, 6, 3));
+    Rysuj_prostokat(p, LAMPA_TYLNA,
+                    QRectF(szerokoscPrzyczepy / 2 - 6, belka + dlugoscPrzyczepy - 3, 6, 3));
     p.restore();
-    drawCarTop(p, car, 0, col::ownCar);
+    Rysuj_auto_z_gory(p, samochod, 0, Kolor::WlasneAuto);
 }
 
-// Draws `what` enlarged by k about `about`: the rig from above is drawn at the
+// Draws `co` enlarged by k about `wokol`: the rig from above is drawn at the
 // scale of the junction sketches, which is too small for a picture of its own.
-template <typename Draw> void enlarged(QPainter &p, QPointF about, double k, Draw what)
+template <typename Rysuj> void powiekszony(QPainter &p, QPointF wokol, double k, Rysuj co)
 {
     p.save();
-    p.translate(about);
+    p.translate(wokol);
     p.scale(k, k);
-    p.translate(-about);
-    what();
+    p.translate(-wokol);
+    co();
     p.restore();
 }
 
 // A two-lane road running up the picture, seen from above.
-void roadTop(QPainter &p, double left, double right)
+void jezdniaZGory(QPainter &p, double lewa, double prawa)
 {
-    plainRoad(p, left, right);
-    dashedLine(p, {(left + right) / 2, -10}, {(left + right) / 2, double(kHeight)}, 3, 30, 40);
+    Rysuj_prosta_droge(p, lewa, prawa);
+    Rysuj_linie_przerywana(p, {(lewa + prawa) / 2, -10},
+                           {(lewa + prawa) / 2, double(WYSOKOSC_RYSUNKU)}, 3, 30, 40);
 }
 
 // A gust across the road from the left: a wavy arrow.
-void gust(QPainter &p, QPointF from, double len)
+void podmuch(QPainter &p, QPointF skad, double dlugosc)
 {
-    QPainterPath w(from);
-    const int waves = 3;
-    for (int i = 0; i < waves; ++i) {
-        const double x = from.x() + len * i / waves;
-        w.cubicTo(x + len / waves * 0.3, from.y() - 9, x + len / waves * 0.7, from.y() + 9,
-                  x + len / waves, from.y());
+    QPainterPath w(skad);
+    const int fale = 3;
+    for (int i = 0; i < fale; ++i) {
+        const double x = skad.x() + dlugosc * i / fale;
+        w.cubicTo(x + dlugosc / fale * 0.3, skad.y() - 9, x + dlugosc / fale * 0.7, skad.y() + 9,
+                  x + dlugosc / fale, skad.y());
     }
-    pathArrow(p, w, QColor(0x5a, 0x8c, 0xc8), 5, 14, 18);
+    Rysuj_strzalke_po_drodze(p, w, QColor(0x5a, 0x8c, 0xc8), 5, 14, 18);
 }
 
-void sideWind(QPainter &p)
+void bocznyWiatr(QPainter &p)
 {
-    roadTop(p, 176, 304);
+    jezdniaZGory(p, 176, 304);
     // a gap in the trees: the wind comes through it
     for (double y : {20.0, 60.0, 265.0, 305.0, 345.0})
-        disc(p, QColor(0x5f, 0x8f, 0x45), {140, y}, 22);
+        Rysuj_kolo(p, QColor(0x5f, 0x8f, 0x45), {140, y}, 22);
     for (double y : {105.0, 160.0, 215.0})
-        gust(p, {20, y}, 160);
-    enlarged(p, {272, 130}, 1.5, [&] { rigTop(p, {272, 130}, 0, 26); });
-    stroke(p, QColor(0x80, 0x84, 0x88), 4, {{350, 62}, {350, 96}});
-    drawSign(p, QStringLiteral("117"), {350, 46}, 58);
+        podmuch(p, {20, y}, 160);
+    powiekszony(p, {272, 130}, 1.5, [&] { zestawZGory(p, {272, 130}, 0, 26); });
+    Rysuj_lamana(p, QColor(0x80, 0x84, 0x88), 4, {{350, 62}, {350, 96}});
+    Rysuj_znak(p, QStringLiteral("117"), {350, 46}, 58);
 }
 
-void swaying(QPainter &p)
+void kolysanie(QPainter &p)
 {
-    roadTop(p, 150, 330);
-    const QPointF car(276, 80);
-    enlarged(p, car, 1.6, [&] {
+    jezdniaZGory(p, 150, 330);
+    const QPointF samochod(276, 80);
+    powiekszony(p, samochod, 1.6, [&] {
         // where the trailer swung a moment ago, faint
         p.setOpacity(0.3);
-        rigTop(p, car, -14, 26);
+        zestawZGory(p, samochod, -14, 26);
         p.setOpacity(1.0);
-        rigTop(p, car, 14, 26);
+        zestawZGory(p, samochod, 14, 26);
         // the swing from side to side
-        const QPointF hitch = car + QPointF(0, 25);
+        const QPointF zaczep = samochod + QPointF(0, 25);
         const double r = 82;
-        auto at = [&](double deg) {
-            return hitch
-                + QPointF(r * std::sin(qDegreesToRadians(deg)),
-                          r * std::cos(qDegreesToRadians(deg)));
+        auto punkt = [&](double stopnie) {
+            return zaczep
+                + QPointF(r * std::sin(qDegreesToRadians(stopnie)),
+                          r * std::cos(qDegreesToRadians(stopnie)));
         };
-        QPainterPath there(at(-20)), back(at(20));
+        QPainterPath tam(punkt(-20)), tyl(punkt(20));
         for (int a = -19; a <= 20; ++a) {
-            there.lineTo(at(a));
-            back.lineTo(at(-a));
+            tam.lineTo(punkt(a));
+            tyl.lineTo(punkt(-a));
         }
-        pathArrow(p, there, kArrowBlue, 3, 10, 12);
-        pathArrow(p, back, kArrowBlue, 3, 10, 12);
+        Rysuj_strzalke_po_drodze(p, tam, NIEBIESKI_STRZALKI, 3, 10, 12);
+        Rysuj_strzalke_po_drodze(p, tyl, NIEBIESKI_STRZALKI, 3, 10, 12);
     });
 }
 
 // A trailer wider than the car: the mirrors show only its front.
-void wideTrailer(QPainter &p)
+void szerokaPrzyczepa(QPainter &p)
 {
-    roadTop(p, 110, 370);
-    const QPointF car(272, 70);
-    enlarged(p, car, 1.6, [&] {
-        const double wide = 46;
-        rigTop(p, car, 0, wide, QColor(0xd8, 0xdc, 0xe0));
+    jezdniaZGory(p, 110, 370);
+    const QPointF samochod(272, 70);
+    powiekszony(p, samochod, 1.6, [&] {
+        const double szeroki = 46;
+        zestawZGory(p, samochod, 0, szeroki, QColor(0xd8, 0xdc, 0xe0));
         // mirrors and what the driver sees in them
-        const QPointF eye = car + QPointF(-4, 2);
-        const QColor seen(0xd0, 0x20, 0x20);
-        for (int side : {-1, 1}) {
-            const QPointF mirror = car + QPointF(side * 15, -7);
-            box(p, col::black, QRectF(mirror.x() - 3, mirror.y() - 2, 6, 4), 1);
-            const QPointF corner = car + QPointF(side * wide / 2, 22 + 3 + 16);
-            p.setPen(QPen(seen, 1.5, Qt::DashLine));
-            p.drawLine(eye, mirror);
-            p.drawLine(mirror, corner);
+        const QPointF oko = samochod + QPointF(-4, 2);
+        const QColor widziany(0xd0, 0x20, 0x20);
+        for (int strona : {-1, 1}) {
+            const QPointF lusterko = samochod + QPointF(strona * 15, -7);
+            Rysuj_prostokat(p, Kolor::Czarny, QRectF(lusterko.x() - 3, lusterko.y() - 2, 6, 4), 1);
+            const QPointF rog = samochod + QPointF(strona * szeroki / 2, 22 + 3 + 16);
+            p.setPen(QPen(widziany, 1.5, Qt::DashLine));
+            p.drawLine(oko, lusterko);
+            p.drawLine(lusterko, rog);
             // what lies behind the trailer stays hidden
             p.setPen(QPen(QColor(0xd0, 0x20, 0x20, 90), 1.5, Qt::DotLine));
-            p.drawLine(corner, corner + (corner - mirror) * 2.2);
-            stroke(p, seen, 2.5, {corner + QPointF(-4, -4), corner + QPointF(4, 4)});
-            stroke(p, seen, 2.5, {corner + QPointF(-4, 4), corner + QPointF(4, -4)});
+            p.drawLine(rog, rog + (rog - lusterko) * 2.2);
+            Rysuj_lamana(p, widziany, 2.5, {rog + QPointF(-4, -4), rog + QPointF(4, 4)});
+            Rysuj_lamana(p, widziany, 2.5, {rog + QPointF(-4, 4), rog + QPointF(4, -4)});
         }
     });
     // a car coming up behind in the next lane, out of sight
-    drawCarTop(p, {175, 300}, 0, col::redCar, 66, 36);
+    Rysuj_auto_z_gory(p, {175, 300}, 0, Kolor::CzerwoneAuto, 66, 36);
 }
 
 // The rig before a level crossing without barriers; beyond the tracks the
 // traffic stands in a queue.
-void levelCrossing(QPainter &p)
+void przejazdKolejowy(QPainter &p)
 {
-    roadTop(p, 176, 304);
+    jezdniaZGory(p, 176, 304);
     const double tTop = 150, tBot = 184;
-    box(p, QColor(0x8a, 0x84, 0x78), QRectF(0, tTop, kWidth, tBot - tTop));
-    for (double x = 4; x < kWidth; x += 16)
-        box(p, QColor(0x6a, 0x58, 0x46), QRectF(x, tTop + 3, 7, tBot - tTop - 6));
-    stroke(p, QColor(0xb8, 0xbc, 0xc0), 3, {{0, tTop + 9}, {double(kWidth), tTop + 9}});
-    stroke(p, QColor(0xb8, 0xbc, 0xc0), 3, {{0, tBot - 9}, {double(kWidth), tBot - 9}});
-    drawSign(p, QStringLiteral("201"), {335, 214}, 46);
-    drawSign(p, QStringLiteral("201"), {145, 120}, 46);
-    drawCarTop(p, {272, 30}, 0, col::redCar);
-    drawCarTop(p, {272, 84}, 0, col::yellowCar);
-    enlarged(p, {272, 222}, 1.3, [&] { rigTop(p, {272, 222}, 0, 26); });
+    Rysuj_prostokat(p, QColor(0x8a, 0x84, 0x78), QRectF(0, tTop, SZEROKOSC_RYSUNKU, tBot - tTop));
+    for (double x = 4; x < SZEROKOSC_RYSUNKU; x += 16)
+        Rysuj_prostokat(p, QColor(0x6a, 0x58, 0x46), QRectF(x, tTop + 3, 7, tBot - tTop - 6));
+    Rysuj_lamana(p, QColor(0xb8, 0xbc, 0xc0), 3,
+                 {{0, tTop + 9}, {double(SZEROKOSC_RYSUNKU), tTop + 9}});
+    Rysuj_lamana(p, QColor(0xb8, 0xbc, 0xc0), 3,
+                 {{0, tBot - 9}, {double(SZEROKOSC_RYSUNKU), tBot - 9}});
+    Rysuj_znak(p, QStringLiteral("201"), {335, 214}, 46);
+    Rysuj_znak(p, QStringLiteral("201"), {145, 120}, 46);
+    Rysuj_auto_z_gory(p, {272, 30}, 0, Kolor::CzerwoneAuto);
+    Rysuj_auto_z_gory(p, {272, 84}, 0, Kolor::ZolteAuto);
+    powiekszony(p, {272, 222}, 1.3, [&] { zestawZGory(p, {272, 222}, 0, 26); });
 }
 
 } // namespace
 
-bool sceneTrailer(QPainter &p, const QString &arg, QString *err)
+bool Rysuj_scene_przyczepy(QPainter &p, const QString &arg, QString *blad)
 {
-    QStringList parts = arg.split(QLatin1Char('|'));
-    const QString variant = parts.takeFirst().trimmed();
-    auto is = [&](const char *s) { return variant == QLatin1String(s); };
-    if (!parts.isEmpty() && !is("anhaenger-massen")) {
-        *err = QStringLiteral("'%1' takes no labels").arg(variant);
+    QStringList czesci = arg.split(QLatin1Char('|'));
+    const QString wariant = czesci.takeFirst().trimmed();
+    auto jest = [&](const char *s) { return wariant == QLatin1String(s); };
+    if (!czesci.isEmpty() && !jest("anhaenger-massen")) {
+        *blad = QStringLiteral("'%1' takes no labels").arg(wariant);
         return false;
     }
-    if (is("anhaenger")) {
-        rigSide(p);
-    } else if (is("anhaenger-massen")) {
+    if (jest("anhaenger")) {
+        zestawZBoku(p);
+    } else if (jest("anhaenger-massen")) {
         // brackets under the towing car, the trailer and the whole combination
-        if (parts.size() != 3) {
-            *err = QStringLiteral("'anhaenger-massen' needs three labels: car|trailer|combination");
+        if (czesci.size() != 3) {
+            *blad =
+                QStringLiteral("'anhaenger-massen' needs three labels: car|trailer|combination");
             return false;
         }
-        const double lift = 80;
+        const double uniesienie = 80;
         p.save();
-        p.translate(0, -lift);
-        rigSide(p);
+        p.translate(0, -uniesienie);
+        zestawZBoku(p);
         p.restore();
-        const double y = kHeight - 62;
-        if (!parts[0].trimmed().isEmpty())
-            bracket(p, 262, 462, y, parts[0].trimmed());
-        if (!parts[1].trimmed().isEmpty())
-            bracket(p, 36, 266, y, parts[1].trimmed());
-        if (!parts[2].trimmed().isEmpty())
-            bracket(p, 36, 462, y + 34, parts[2].trimmed());
-    } else if (is("anhaenger-abgestellt")) {
+        const double y = WYSOKOSC_RYSUNKU - 62;
+        if (!czesci[0].trimmed().isEmpty())
+            rysujWymiar(p, 262, 462, y, czesci[0].trimmed());
+        if (!czesci[1].trimmed().isEmpty())
+            rysujWymiar(p, 36, 266, y, czesci[1].trimmed());
+        if (!czesci[2].trimmed().isEmpty())
+            rysujWymiar(p, 36, 462, y + 34, czesci[2].trimmed());
+    } else if (jest("anhaenger-abgestellt")) {
         // the trailer on its own at the kerb, its drawbar on the jockey wheel
-        roadSide(p, kRoad);
-        box(p, QColor(0xb6, 0xb9, 0xbc), QRectF(0, kRoad - 6, kWidth, 6));
-        trailerSide(p, 80);
-        stroke(p, kSteel, 4, {{336, kRoad - 27}, {336, kRoad - 8}});
-        disc(p, QColor(0x22, 0x22, 0x22), {336, kRoad - 6}, 6);
-    } else if (is("anhaenger-last")) {
+        Rysuj_jezdnie_z_boku(p, POZIOM_JEZDNI);
+        Rysuj_prostokat(p, QColor(0xb6, 0xb9, 0xbc),
+                        QRectF(0, POZIOM_JEZDNI - 6, SZEROKOSC_RYSUNKU, 6));
+        przyczepaZBoku(p, 80);
+        Rysuj_lamana(p, STAL, 4, {{336, POZIOM_JEZDNI - 27}, {336, POZIOM_JEZDNI - 8}});
+        Rysuj_kolo(p, QColor(0x22, 0x22, 0x22), {336, POZIOM_JEZDNI - 6}, 6);
+    } else if (jest("anhaenger-last")) {
         // loaded: the weight on the trailer's axle and the load on the coupling
-        roadSide(p, kRoad);
-        const QColor crate(0xc8, 0x96, 0x5a);
+        Rysuj_jezdnie_z_boku(p, POZIOM_JEZDNI);
+        const QColor skrzynka(0xc8, 0x96, 0x5a);
         for (int k = 0; k < 3; ++k)
-            box(p, k % 2 ? crate.darker(112) : crate, QRectF(54 + k * 52, kRoad - 130, 48, 44), 2);
-        trailerSide(p, 0);
-        drawCarSide(p, {262, kRoad}, 200, col::ownCar);
-        weightArrow(p, {126, kRoad - 136}, 70);
-        weightArrow(p, {264, kRoad - 33}, 60);
-    } else if (is("anhaenger-seitenwind")) {
-        sideWind(p);
-    } else if (is("anhaenger-pendeln")) {
-        swaying(p);
-    } else if (is("anhaenger-breit")) {
-        wideTrailer(p);
-    } else if (is("anhaenger-bahnuebergang")) {
-        levelCrossing(p);
+            Rysuj_prostokat(p, k % 2 ? skrzynka.darker(112) : skrzynka,
+                            QRectF(54 + k * 52, POZIOM_JEZDNI - 130, 48, 44), 2);
+        przyczepaZBoku(p, 0);
+        Rysuj_auto_z_boku(p, {262, POZIOM_JEZDNI}, 200, Kolor::WlasneAuto);
+        strzalkaNacisku(p, {126, POZIOM_JEZDNI - 136}, 70);
+        strzalkaNacisku(p, {264, POZIOM_JEZDNI - 33}, 60);
+    } else if (jest("anhaenger-seitenwind")) {
+        bocznyWiatr(p);
+    } else if (jest("anhaenger-pendeln")) {
+        kolysanie(p);
+    } else if (jest("anhaenger-breit")) {
+        szerokaPrzyczepa(p);
+    } else if (jest("anhaenger-bahnuebergang")) {
+        przejazdKolejowy(p);
     } else {
-        *err = QStringLiteral("unknown vehicle view '%1'").arg(variant);
+        *blad = QStringLiteral("unknown vehicle view '%1'").arg(wariant);
         return false;
     }
     return true;
 }
 
-} // namespace rys
+} // namespace Rysunki

@@ -12,84 +12,84 @@
 #include <iterator>
 #include <vector>
 
-namespace rys {
+namespace Rysunki {
 
 namespace {
 
-void lampHeadlight(QPainter &p, const QColor &c, bool facingLeft)
+void lampkaReflektora(QPainter &p, const QColor &c, bool wLewo)
 {
     p.save();
-    if (!facingLeft)
+    if (!wLewo)
         p.scale(-1, 1);
-    QPainterPath lamp;
-    lamp.moveTo(-4, -26);
-    lamp.cubicTo(42, -26, 42, 26, -4, 26);
-    lamp.closeSubpath();
+    QPainterPath lampka;
+    lampka.moveTo(-4, -26);
+    lampka.cubicTo(42, -26, 42, 26, -4, 26);
+    lampka.closeSubpath();
     p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(lamp);
+    p.drawPath(lampka);
     p.restore();
 }
 
 // Oil pressure: the oil can with its drop.
-void lampOilPressure(QPainter &p)
+void lampkaCisnieniaOleju(QPainter &p)
 {
-    const QColor c = col::lampRed;
-    QPainterPath can;
-    can.moveTo(-30, 18);
-    can.lineTo(-30, -4);
-    can.lineTo(-8, -4);
-    can.lineTo(-2, -10);
-    can.lineTo(14, -10);
-    can.lineTo(22, -2);
-    can.lineTo(44, -12);
-    can.lineTo(46, -8);
-    can.lineTo(22, 18);
-    can.closeSubpath();
+    const QColor c = Kolor::LampkaCzerwona;
+    QPainterPath puszka;
+    puszka.moveTo(-30, 18);
+    puszka.lineTo(-30, -4);
+    puszka.lineTo(-8, -4);
+    puszka.lineTo(-2, -10);
+    puszka.lineTo(14, -10);
+    puszka.lineTo(22, -2);
+    puszka.lineTo(44, -12);
+    puszka.lineTo(46, -8);
+    puszka.lineTo(22, 18);
+    puszka.closeSubpath();
     p.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(c);
-    p.drawPath(can);
-    box(p, c, QRectF(-1, -17, 10, 6), 1);
-    stroke(p, c, 5, {{-30, 0}, {-44, -8}, {-46, 4}, {-34, 10}});
-    QPainterPath drop;
-    drop.moveTo(45, 0);
-    drop.cubicTo(46, 6, 51, 10, 49, 14);
-    drop.cubicTo(47, 19, 41, 18, 41, 13);
-    drop.cubicTo(41, 9, 44, 6, 45, 0);
+    p.drawPath(puszka);
+    Rysuj_prostokat(p, c, QRectF(-1, -17, 10, 6), 1);
+    Rysuj_lamana(p, c, 5, {{-30, 0}, {-44, -8}, {-46, 4}, {-34, 10}});
+    QPainterPath kropla;
+    kropla.moveTo(45, 0);
+    kropla.cubicTo(46, 6, 51, 10, 49, 14);
+    kropla.cubicTo(47, 19, 41, 18, 41, 13);
+    kropla.cubicTo(41, 9, 44, 6, 45, 0);
     p.setPen(Qt::NoPen);
-    p.drawPath(drop);
+    p.drawPath(kropla);
 }
 
 // Brake system: the circle with the exclamation mark between brackets.
-void lampBrake(QPainter &p)
+void lampkaHamulca(QPainter &p)
 {
-    const QColor c = col::lampRed;
+    const QColor c = Kolor::LampkaCzerwona;
     p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(0, 0), 25, 25);
     p.drawArc(QRectF(-38, -38, 76, 76), 140 * 16, 80 * 16);
     p.drawArc(QRectF(-38, -38, 76, 76), -40 * 16, 80 * 16);
-    poly(p, c, {{-4, -16}, {4, -16}, {2.5, 6}, {-2.5, 6}});
-    disc(p, c, {0, 13}, 4);
+    Rysuj_wielokat(p, c, {{-4, -16}, {4, -16}, {2.5, 6}, {-2.5, 6}});
+    Rysuj_kolo(p, c, {0, 13}, 4);
 }
 
 // Charging: the battery with its poles.
-void lampBattery(QPainter &p)
+void lampkaAkumulatora(QPainter &p)
 {
-    const QColor c = col::lampRed;
-    box(p, c, QRectF(-38, -20, 76, 46), 4);
-    box(p, c, QRectF(-30, -28, 14, 9), 1);
-    box(p, c, QRectF(16, -28, 14, 9), 1);
+    const QColor c = Kolor::LampkaCzerwona;
+    Rysuj_prostokat(p, c, QRectF(-38, -20, 76, 46), 4);
+    Rysuj_prostokat(p, c, QRectF(-30, -28, 14, 9), 1);
+    Rysuj_prostokat(p, c, QRectF(16, -28, 14, 9), 1);
     const QColor bg(0x1c, 0x1c, 0x1e);
-    box(p, bg, QRectF(-30, 0, 16, 5));
-    box(p, bg, QRectF(14, 0, 16, 5));
-    box(p, bg, QRectF(19.5, -5.5, 5, 16));
+    Rysuj_prostokat(p, bg, QRectF(-30, 0, 16, 5));
+    Rysuj_prostokat(p, bg, QRectF(14, 0, 16, 5));
+    Rysuj_prostokat(p, bg, QRectF(19.5, -5.5, 5, 16));
 }
 
 // Engine control: the engine block.
-void lampEngine(QPainter &p)
+void lampkaSilnika(QPainter &p)
 {
-    const QColor c = col::lampAmber;
+    const QColor c = Kolor::LampkaZolta;
     QPainterPath e;
     e.moveTo(-26, -14);
     e.lineTo(-8, -14);
@@ -122,33 +122,33 @@ void lampEngine(QPainter &p)
 }
 
 // Main beam: the headlamp with level rays.
-void lampMainBeam(QPainter &p)
+void lampkaDrogowych(QPainter &p)
 {
-    const QColor c = col::lampBlue;
+    const QColor c = Kolor::LampkaNiebieska;
     p.translate(10, 0);
-    lampHeadlight(p, c, true);
+    lampkaReflektora(p, c, true);
     for (int i = -2; i <= 2; ++i)
-        stroke(p, c, 6, {{-44, i * 11.0}, {-16, i * 11.0}});
+        Rysuj_lamana(p, c, 6, {{-44, i * 11.0}, {-16, i * 11.0}});
 }
 
 // Dipped beam: the headlamp with rays slanting down.
-void lampDippedBeam(QPainter &p)
+void lampkaMijania(QPainter &p)
 {
-    const QColor c = col::lampGreen;
+    const QColor c = Kolor::LampkaZielona;
     p.translate(10, 0);
-    lampHeadlight(p, c, true);
+    lampkaReflektora(p, c, true);
     for (int i = -2; i <= 2; ++i)
-        stroke(p, c, 6, {{-16, i * 11.0 - 3}, {-42, i * 11.0 + 9}});
+        Rysuj_lamana(p, c, 6, {{-16, i * 11.0 - 3}, {-42, i * 11.0 + 9}});
 }
 
 // Rear fog lamp: the lamp facing right, rays through a wavy line.
-void lampRearFog(QPainter &p)
+void lampkaTylnejPrzeciwmgielnej(QPainter &p)
 {
-    const QColor c = col::lampAmber;
+    const QColor c = Kolor::LampkaZolta;
     p.translate(-12, 0);
-    lampHeadlight(p, c, false);
+    lampkaReflektora(p, c, false);
     for (int i = -1; i <= 1; ++i)
-        stroke(p, c, 6, {{16, i * 14.0}, {46, i * 14.0}});
+        Rysuj_lamana(p, c, 6, {{16, i * 14.0}, {46, i * 14.0}});
     QPainterPath w;
     w.moveTo(31, -30);
     w.cubicTo(24, -18, 38, -12, 31, 0);
@@ -159,9 +159,9 @@ void lampRearFog(QPainter &p)
 }
 
 // Tyre pressure: the tyre section with the exclamation mark.
-void lampTyrePressure(QPainter &p)
+void lampkaCisnieniaOpon(QPainter &p)
 {
-    const QColor c = col::lampAmber;
+    const QColor c = Kolor::LampkaZolta;
     QPainterPath t;
     t.moveTo(-26, -28);
     t.cubicTo(-20, -18, -36, -6, -32, 8);
@@ -173,24 +173,24 @@ void lampTyrePressure(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.drawPath(t);
     for (int i = -2; i <= 2; ++i)
-        stroke(p, c, 5, {{i * 9.0, 27}, {i * 9.0, 35}});
-    poly(p, c, {{-4, -18}, {4, -18}, {2.5, 6}, {-2.5, 6}});
-    disc(p, c, {0, 14}, 4);
+        Rysuj_lamana(p, c, 5, {{i * 9.0, 27}, {i * 9.0, 35}});
+    Rysuj_wielokat(p, c, {{-4, -18}, {4, -18}, {2.5, 6}, {-2.5, 6}});
+    Rysuj_kolo(p, c, {0, 14}, 4);
 }
 
 // Coolant temperature: the thermometer in the waves.
-void lampCoolant(QPainter &p)
+void lampkaChlodziwa(QPainter &p)
 {
-    const QColor c = col::lampRed;
+    const QColor c = Kolor::LampkaCzerwona;
     p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(0, -36), QPointF(0, 6));
-    disc(p, c, {0, 10}, 8);
+    Rysuj_kolo(p, c, {0, 10}, 8);
     for (int i = 0; i < 3; ++i)
-        stroke(p, c, 5, {{4, -30.0 + i * 10}, {16, -30.0 + i * 10}});
-    for (int row = 0; row < 2; ++row) {
+        Rysuj_lamana(p, c, 5, {{4, -30.0 + i * 10}, {16, -30.0 + i * 10}});
+    for (int wiersz = 0; wiersz < 2; ++wiersz) {
         QPainterPath w;
-        const double y = 24 + row * 11;
+        const double y = 24 + wiersz * 11;
         w.moveTo(-40, y);
         for (int k = 0; k < 4; ++k) {
             const double x = -40 + k * 20;
@@ -203,56 +203,61 @@ void lampCoolant(QPainter &p)
 }
 
 // Airbag: the seated person and the bag before them.
-void lampAirbag(QPainter &p)
+void lampkaPoduszki(QPainter &p)
 {
-    const QColor c = col::lampRed;
-    disc(p, c, {16, -26}, 8);
-    stroke(p, c, 9, {{18, -14}, {24, 10}, {0, 12}});
-    stroke(p, c, 8, {{0, 12}, {-4, 32}});
-    stroke(p, c, 5, {{30, -18}, {34, 14}, {30, 18}}); // seat back
-    stroke(p, c, 5, {{20, -12}, {6, 4}});             // belt
-    disc(p, c, {-22, -14}, 18);
+    const QColor c = Kolor::LampkaCzerwona;
+    Rysuj_kolo(p, c, {16, -26}, 8);
+    Rysuj_lamana(p, c, 9, {{18, -14}, {24, 10}, {0, 12}});
+    Rysuj_lamana(p, c, 8, {{0, 12}, {-4, 32}});
+    Rysuj_lamana(p, c, 5, {{30, -18}, {34, 14}, {30, 18}}); // seat back
+    Rysuj_lamana(p, c, 5, {{20, -12}, {6, 4}});             // belt
+    Rysuj_kolo(p, c, {-22, -14}, 18);
 }
 
 // The lamps of the scene, by the word that names them; each draws its symbol
 // centred on the origin, about 100 units wide.
-struct Lamp {
-    QLatin1String name;
-    void (*draw)(QPainter &p);
+struct Lampka {
+    QLatin1String nazwa;
+    void (*rysuj)(QPainter &p);
 };
 
-const Lamp kLamps[] = {
-    {QLatin1String("oeldruck"), lampOilPressure}, {QLatin1String("bremse"), lampBrake},
-    {QLatin1String("batterie"), lampBattery},     {QLatin1String("motor"), lampEngine},
-    {QLatin1String("fernlicht"), lampMainBeam},   {QLatin1String("abblend"), lampDippedBeam},
-    {QLatin1String("nebelschluss"), lampRearFog}, {QLatin1String("reifendruck"), lampTyrePressure},
-    {QLatin1String("kuehlwasser"), lampCoolant},  {QLatin1String("airbag"), lampAirbag},
+const Lampka LAMPKI[] = {
+    {QLatin1String("oeldruck"), lampkaCisnieniaOleju},
+    {QLatin1String("bremse"), lampkaHamulca},
+    {QLatin1String("batterie"), lampkaAkumulatora},
+    {QLatin1String("motor"), lampkaSilnika},
+    {QLatin1String("fernlicht"), lampkaDrogowych},
+    {QLatin1String("abblend"), lampkaMijania},
+    {QLatin1String("nebelschluss"), lampkaTylnejPrzeciwmgielnej},
+    {QLatin1String("reifendruck"), lampkaCisnieniaOpon},
+    {QLatin1String("kuehlwasser"), lampkaChlodziwa},
+    {QLatin1String("airbag"), lampkaPoduszki},
 };
 
 } // namespace
 
-bool sceneWarningLamp(QPainter &p, const QString &arg, QString *err)
+bool Rysuj_scene_lampki(QPainter &p, const QString &arg, QString *blad)
 {
-    const auto lamp = std::find_if(std::begin(kLamps), std::end(kLamps),
-                                   [&](const Lamp &l) { return arg == l.name; });
-    if (lamp == std::end(kLamps)) {
-        *err = QStringLiteral("unknown warning lamp '%1'").arg(arg);
+    const auto lampka = std::find_if(std::begin(LAMPKI), std::end(LAMPKI),
+                                     [&](const Lampka &l) { return arg == l.nazwa; });
+    if (lampka == std::end(LAMPKI)) {
+        *blad = QStringLiteral("unknown warning lamp '%1'").arg(arg);
         return false;
     }
     // a piece of the instrument panel
-    const QRectF panel(95, 28, 291, 297);
-    QLinearGradient g(panel.topLeft(), panel.bottomLeft());
+    const QRectF tablica(95, 28, 291, 297);
+    QLinearGradient g(tablica.topLeft(), tablica.bottomLeft());
     g.setColorAt(0, QColor(0x30, 0x32, 0x36));
     g.setColorAt(1, QColor(0x16, 0x17, 0x19));
     p.setPen(QPen(QColor(0x9a, 0x9c, 0xa0), 3));
     p.setBrush(g);
-    p.drawRoundedRect(panel, 26, 26);
+    p.drawRoundedRect(tablica, 26, 26);
     p.save();
-    p.translate(panel.center());
+    p.translate(tablica.center());
     p.scale(2.5, 2.5);
-    lamp->draw(p);
+    lampka->rysuj(p);
     p.restore();
     return true;
 }
 
-} // namespace rys
+} // namespace Rysunki
