@@ -79,7 +79,7 @@ class Czytanie_sceny : public testing::TestWithParam<Wiersz>
 {
 };
 
-TEST_P(Czytanie_sceny, Wiersz_daje_uklad_lub_blad)
+TEST_P(Czytanie_sceny, LineGivesLayoutOrError)
 {
     const Wiersz &w = GetParam();
     Rysunki::Skrzyzowanie j;
@@ -171,7 +171,7 @@ struct Miejsca : testing::Test {
     }
 };
 
-TEST_F(Miejsca, Fahrzeug_im_Kreis_steht_auf_der_Kreisfahrbahn_vor_Ihrer_Zufahrt)
+TEST_F(Miejsca, VehicleOnTheRingStandsOnTheCirculatingLaneBeforeYourEntry)
 {
     Rysunki::Skrzyzowanie j;
     const auto p = rozmiesc(RodzajSkrzyzowania::Rondo, "blau:S-O,rot:W-N@SW", &j);
@@ -189,7 +189,7 @@ TEST_F(Miejsca, Fahrzeug_im_Kreis_steht_auf_der_Kreisfahrbahn_vor_Ihrer_Zufahrt)
     EXPECT_LT(p[1].kierunek, 180.0);
 }
 
-TEST_F(Miejsca, Fahrzeug_in_der_Mitte_steht_innerhalb_der_Kreuzung)
+TEST_F(Miejsca, VehicleInTheMiddleStandsInsideTheJunction)
 {
     Rysunki::Skrzyzowanie j;
     const auto p = rozmiesc(RodzajSkrzyzowania::Czterowlotowe, "blau:S-W@mitte", &j);
@@ -200,7 +200,7 @@ TEST_F(Miejsca, Fahrzeug_in_der_Mitte_steht_innerhalb_der_Kreuzung)
     EXPECT_LT(p[0].droga.pointAtPercent(1).x(), g.srodek.x() - g.polJezdni); // leaves to the west
 }
 
-TEST_F(Miejsca, Radfahrer_auf_dem_Radweg_faehrt_neben_der_Fahrbahn)
+TEST_F(Miejsca, CyclistOnTheCyclePathRidesBesideTheCarriageway)
 {
     Rysunki::Skrzyzowanie j;
     const auto p =
@@ -217,7 +217,7 @@ TEST_F(Miejsca, Radfahrer_auf_dem_Radweg_faehrt_neben_der_Fahrbahn)
               g.odstepDrogiRowerowej + g.szerokoscDrogiRowerowej);
 }
 
-TEST_F(Miejsca, Radfahrer_gegen_die_Fahrtrichtung_nimmt_den_Radweg_zu_seiner_Linken)
+TEST_F(Miejsca, CyclistRidingAgainstTheTrafficTakesTheCyclePathOnItsLeft)
 {
     Rysunki::Skrzyzowanie j;
     const auto p = rozmiesc(RodzajSkrzyzowania::Trojwlotowe, "rad:O-W@radweg|radweg:S", &j);
@@ -227,7 +227,7 @@ TEST_F(Miejsca, Radfahrer_gegen_die_Fahrtrichtung_nimmt_den_Radweg_zu_seiner_Lin
     EXPECT_GT(p[0].srodek.x(), g.srodek.x() + g.polJezdni);
 }
 
-TEST_F(Miejsca, Wer_zuerst_genannt_ist_steht_vorn)
+TEST_F(Miejsca, TheOneNamedFirstStandsInFront)
 {
     Rysunki::Skrzyzowanie j;
     const auto p = rozmiesc(RodzajSkrzyzowania::Czterowlotowe, "rad:S-W@arm,blau:S-N", &j);
@@ -235,7 +235,7 @@ TEST_F(Miejsca, Wer_zuerst_genannt_ist_steht_vorn)
     EXPECT_LT(p[0].srodek.y(), p[1].srodek.y()); // the cyclist is nearer the junction
 }
 
-TEST_F(Miejsca, Geparktes_Auto_steht_am_rechten_Rand_ohne_Weg)
+TEST_F(Miejsca, ParkedCarStandsAtTheRightKerbWithoutAWay)
 {
     Rysunki::Skrzyzowanie j;
     const auto p = rozmiesc(RodzajSkrzyzowania::Czterowlotowe, "blau:S@parken", &j);
@@ -247,7 +247,7 @@ TEST_F(Miejsca, Geparktes_Auto_steht_am_rechten_Rand_ohne_Weg)
 }
 
 // Every way ends outside the junction on the arm it names.
-TEST_F(Miejsca, Jeder_Weg_endet_auf_dem_Zielarm)
+TEST_F(Miejsca, EveryWayEndsOnItsTargetArm)
 {
     for (const Wiersz &w : WIERSZE) {
         if (!w.poprawny)
@@ -291,7 +291,7 @@ bool wlasnyKolor(const QString &k, const QColor &c)
 
 // The picture has each road user where the layout says: the colour at its
 // centre is its own.
-TEST_F(Miejsca, Bild_zeigt_jeden_an_seinem_Platz)
+TEST_F(Miejsca, PictureShowsEachOneInItsPlace)
 {
     struct Przypadek {
         RodzajSkrzyzowania rodzaj;
@@ -329,11 +329,11 @@ void PrintTo(const Scena &s, std::ostream *os)
     *os << s.wiersz;
 }
 
-class Andere_Szenen : public testing::TestWithParam<Scena>
+class Inne_sceny : public testing::TestWithParam<Scena>
 {
 };
 
-TEST_P(Andere_Szenen, Werden_gezeichnet_oder_abgelehnt)
+TEST_P(Inne_sceny, AreDrawnOrRefused)
 {
     const Scena &s = GetParam();
     QImage rysunek;
@@ -373,7 +373,7 @@ const Scena SCENY[] = {
     {"wolke:grau", "unknown scene kind 'wolke'"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tabela, Andere_Szenen, testing::ValuesIn(SCENY));
+INSTANTIATE_TEST_SUITE_P(Tabela, Inne_sceny, testing::ValuesIn(SCENY));
 
 } // namespace
 

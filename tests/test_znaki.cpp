@@ -113,12 +113,12 @@ double udzialBarwnych(const QImage &obraz)
     });
 }
 
-TEST_F(Znaki, KatalogZawieraZnaki)
+TEST_F(Znaki, CatalogueHoldsSigns)
 {
     EXPECT_GE(plikiZnakow().size(), 80);
 }
 
-TEST_F(Znaki, KazdyPlikWczytujeSieIRysujeZnak)
+TEST_F(Znaki, EveryFileReadsAndDrawsASign)
 {
     for (const QString &plik : plikiZnakow()) {
         SCOPED_TRACE(plik.toStdString());
@@ -151,7 +151,7 @@ struct Barwa {
     double od, az; // expected share of the sign's pixels
 };
 
-TEST_F(Znaki, BarwyKataloguDominuja)
+TEST_F(Znaki, CatalogueColoursDominate)
 {
     const Barwa tabela[] = {
         {"245", NIEBIESKI, 0.55, 1.0}, // round blue sign with a white bus
@@ -182,7 +182,7 @@ TEST_F(Znaki, BarwyKataloguDominuja)
     }
 }
 
-TEST_F(Znaki, KoniecStrefyJestSzary)
+TEST_F(Znaki, EndOfZoneIsGrey)
 {
     for (const char *kod : {"242.2", "274.2", "290.2"}) {
         SCOPED_TRACE(kod);
@@ -192,7 +192,7 @@ TEST_F(Znaki, KoniecStrefyJestSzary)
     EXPECT_GT(udzialBarwnych(Rysunki::Obraz_znaku(QStringLiteral("290.1"), 300)), 0.1);
 }
 
-TEST_F(Znaki, WartoscJestWpisywanaPrzedRysowaniem)
+TEST_F(Znaki, ValueIsFilledInBeforeDrawing)
 {
     EXPECT_NE(Rysunki::Obraz_znaku(QStringLiteral("274-30"), 200),
               Rysunki::Obraz_znaku(QStringLiteral("274-80"), 200));
@@ -211,7 +211,7 @@ struct ZlyKod {
     const char *fragment; // of the message
 };
 
-TEST_F(Znaki, ZleKodySaOdrzucane)
+TEST_F(Znaki, BadCodesAreRefused)
 {
     const ZlyKod tabela[] = {
         {"999", "unknown sign"},
@@ -280,7 +280,7 @@ QStringList znakiBanku()
     return kody;
 }
 
-TEST_F(Znaki, KazdyZnakBankuMaSwojPlik)
+TEST_F(Znaki, EverySignOfTheBankHasItsFile)
 {
     const QStringList kody = znakiBanku();
     EXPECT_GT(kody.size(), 100);
