@@ -1,7 +1,7 @@
 // The picture generator's reading of `Szene:` lines: what a junction line puts
 // where, and the error a malformed line gets.
-#include "junction.h"
-#include "render.h"
+#include "Rysowanie.h"
+#include "Skrzyzowanie.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The sign files of data/zeichen, rendered through the picture generator's
 // own sign code: every file loads, draws something, keeps the catalogue
 // colours, and every sign the bank names has its file.
+#include "Rysowanie.h"
+#include "Skrzyzowanie.h"
 #include "Zrodlo.h"
-#include "junction.h"
-#include "render.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 //       are drawn from the SVG files in FRAGEN_DIR/../zeichen.
 //   tamvik-rysunki --sheet IN_DIR OUT_PREFIX
 //       contact sheets OUT_PREFIX-01.png, ... of the JPEGs in IN_DIR.
+#include "Rysowanie.h"
 #include "Zrodlo.h"
-#include "render.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // The scene `zeichen`: signs on a post.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

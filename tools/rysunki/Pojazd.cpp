@@ -1,6 +1,6 @@
 // The scene `fahrzeug`: vehicles seen from the side (the trailer views are in
-// trailer.cpp).
-#include "render.h"
+// Przyczepa.cpp).
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

@@ -1,5 +1,5 @@
 // Basic drawing helpers and the scene dispatcher.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QFontMetricsF>
 #include <QLineF>

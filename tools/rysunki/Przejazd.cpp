@@ -1,5 +1,5 @@
 // The scene `bahnuebergang`: the level crossing seen from the driver's seat.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

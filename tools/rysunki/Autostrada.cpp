@@ -1,5 +1,5 @@
 // The scene `autobahn`: top-down sketches of the motorway.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

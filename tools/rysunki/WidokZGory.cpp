@@ -1,5 +1,5 @@
 // The road users, lines and roads that the top-down sketches share.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

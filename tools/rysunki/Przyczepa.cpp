@@ -1,7 +1,7 @@
 // A car with a trailer, in the views that the questions about it turn on:
 // from the side with its masses and loads, from above in a side wind, swaying,
 // wider than the car, and before a level crossing.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLineF>
 #include <QPolygonF>

@@ -1,8 +1,8 @@
 // Junction scenes seen from above: a crossing, a T-junction and a roundabout
 // with the road users, their ways, signs at the arms and cycle paths.
-#include "junction.h"
+#include "Skrzyzowanie.h"
 
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLineF>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // The scene `warnleuchte`: a warning lamp of the instrument panel.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

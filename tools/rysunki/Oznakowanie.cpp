@@ -1,5 +1,5 @@
 // The scene `markierung`: top-down sketches of the road markings.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

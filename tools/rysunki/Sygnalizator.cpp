@@ -1,5 +1,5 @@
 // The scene `ampel`: a traffic light.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

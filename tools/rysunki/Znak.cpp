@@ -2,7 +2,7 @@
 // the sign directory (data/zeichen), rendered with Qt SVG. A sign whose
 // number carries a value (274-30, 1004-30=100) has one file with the
 // placeholder {{WERT}}, filled in before rendering.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QDir>
 #include <QFile>

@@ -65,7 +65,7 @@ void Rysuj_strzalke_po_drodze(QPainter &p, const QPainterPath &sciezka, const QC
 void Rysuj_strzalke(QPainter &p, QPointF a, QPointF b, const QColor &c, double szerokosc,
                     double dlugoscGrotu, double szerokoscGrotu);
 
-// ---- signs (signs.cpp) ---------------------------------------------------
+// ---- signs (Znak.cpp) ---------------------------------------------------
 // A sign code is a catalogue number ("205", "242.1", "103-10"), a number with
 // its value ("274-30", "262-5,5") or an additional panel with its text
 // ("1040-30=22-6 h"); see SZENEN.md.
@@ -106,7 +106,7 @@ bool Rysuj_scene_autostrady(QPainter &p, const QString &arg, QString *blad);
 bool Rysuj_scene_oznakowania(QPainter &p, const QString &arg, QString *blad);
 bool Rysuj_scene_lampki(QPainter &p, const QString &arg, QString *blad);
 bool Rysuj_scene_pojazdu(QPainter &p, const QString &arg, QString *blad);
-// The `fahrzeug:anhaenger...` views (trailer.cpp).
+// The `fahrzeug:anhaenger...` views (Przyczepa.cpp).
 bool Rysuj_scene_przyczepy(QPainter &p, const QString &arg, QString *blad);
 // Road seen from the side below `gora`, with its centre line.
 void Rysuj_jezdnie_z_boku(QPainter &p, double gora);

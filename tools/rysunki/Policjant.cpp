@@ -1,5 +1,5 @@
 // The scene `polizist`: the police officer directing the traffic.
-#include "render.h"
+#include "Rysowanie.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>
