@@ -66,14 +66,15 @@ bool Rysuj_scene_znakow(QPainter &p, const QString &arg, QString *blad)
     double y = (WYSOKOSC_RYSUNKU - wysCalkowita * skala) / 2.0 - 4;
 
     // post
-    const double postW = std::max(8.0, 5.5 * skala);
-    QLinearGradient pg(cx - postW / 2, 0, cx + postW / 2, 0);
+    const double szerSlupka = std::max(8.0, 5.5 * skala);
+    QLinearGradient pg(cx - szerSlupka / 2, 0, cx + szerSlupka / 2, 0);
     pg.setColorAt(0, QColor(0x9a, 0x9e, 0xa2));
     pg.setColorAt(0.5, QColor(0xd4, 0xd7, 0xda));
     pg.setColorAt(1, QColor(0x86, 0x8a, 0x8e));
     p.setPen(Qt::NoPen);
     p.setBrush(pg);
-    p.drawRect(QRectF(cx - postW / 2, y + rozmiary.front().h * skala / 2, postW, WYSOKOSC_RYSUNKU));
+    p.drawRect(QRectF(cx - szerSlupka / 2, y + rozmiary.front().h * skala / 2, szerSlupka,
+                      WYSOKOSC_RYSUNKU));
 
     for (qsizetype i = 0; i < kody.size(); ++i) {
         const double h = rozmiary[size_t(i)].h * skala;

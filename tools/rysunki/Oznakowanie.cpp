@@ -112,19 +112,19 @@ void liniaJednostronna(QPainter &p)
 void powierzchniaWylaczona(QPainter &p)
 {
     Rysuj_prosta_droge(p, 150, 330);
-    QPolygonF isl;
-    isl << QPointF(SRODEK, 30) << QPointF(SRODEK + 26, 110) << QPointF(SRODEK + 26, 240)
-        << QPointF(SRODEK, 320) << QPointF(SRODEK - 26, 240) << QPointF(SRODEK - 26, 110);
+    QPolygonF wyspa;
+    wyspa << QPointF(SRODEK, 30) << QPointF(SRODEK + 26, 110) << QPointF(SRODEK + 26, 240)
+          << QPointF(SRODEK, 320) << QPointF(SRODEK - 26, 240) << QPointF(SRODEK - 26, 110);
     p.save();
     QPainterPath przyciecie;
-    przyciecie.addPolygon(isl);
+    przyciecie.addPolygon(wyspa);
     p.setClipPath(przyciecie);
     for (int i = -20; i < 20; ++i)
         Rysuj_linie_ciagla(p, {SRODEK - 60, i * 20.0}, {SRODEK + 60, i * 20.0 + 120}, 5);
     p.restore();
     p.setPen(QPen(KOLOR_LINII, 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(isl);
+    p.drawPolygon(wyspa);
     Rysuj_linie_ciagla(p, {SRODEK, 0}, {SRODEK, 30}, 3.5);
     Rysuj_linie_ciagla(p, {SRODEK, 320}, {SRODEK, double(WYSOKOSC_RYSUNKU)}, 3.5);
     Rysuj_auto_z_gory(p, {190, 70}, 180, Kolor::CzerwoneAuto);

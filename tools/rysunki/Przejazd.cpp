@@ -243,21 +243,23 @@ void slupkiPrzedPrzejazdem(QPainter &p, bool rowerzysta)
 void torowiskoWPoprzek(QPainter &p)
 {
     const double cx = SRODEK_JEZDNI;
-    const double tTop = 196, tBot = 226;
-    Rysuj_prostokat(p, QColor(0x8a, 0x84, 0x78), QRectF(0, tTop, SZEROKOSC_RYSUNKU, tBot - tTop));
+    const double torGora = 196, torDol = 226;
+    Rysuj_prostokat(p, QColor(0x8a, 0x84, 0x78),
+                    QRectF(0, torGora, SZEROKOSC_RYSUNKU, torDol - torGora));
     for (double x = 4; x < SZEROKOSC_RYSUNKU; x += 22)
-        Rysuj_prostokat(p, QColor(0x6a, 0x58, 0x46), QRectF(x, tTop + 4, 10, tBot - tTop - 8));
+        Rysuj_prostokat(p, QColor(0x6a, 0x58, 0x46),
+                        QRectF(x, torGora + 4, 10, torDol - torGora - 8));
     Rysuj_wielokat(p, QColor(0x7c, 0x7f, 0x82),
-                   {{cx - polowaJezdni(tTop), tTop},
-                    {cx + polowaJezdni(tTop), tTop},
-                    {cx + polowaJezdni(tBot), tBot},
-                    {cx - polowaJezdni(tBot), tBot}});
+                   {{cx - polowaJezdni(torGora), torGora},
+                    {cx + polowaJezdni(torGora), torGora},
+                    {cx + polowaJezdni(torDol), torDol},
+                    {cx - polowaJezdni(torDol), torDol}});
     Rysuj_lamana(p, QColor(0xb8, 0xbc, 0xc0), 3,
-                 {{0, tTop + 6}, {double(SZEROKOSC_RYSUNKU), tTop + 6}});
+                 {{0, torGora + 6}, {double(SZEROKOSC_RYSUNKU), torGora + 6}});
     Rysuj_lamana(p, QColor(0xb8, 0xbc, 0xc0), 4,
-                 {{0, tBot - 6}, {double(SZEROKOSC_RYSUNKU), tBot - 6}});
-    kreskiSrodkowe(p, HORYZONT + 4, tTop - 4);
-    kreskiSrodkowe(p, tBot + 14, WYSOKOSC_RYSUNKU);
+                 {{0, torDol - 6}, {double(SZEROKOSC_RYSUNKU), torDol - 6}});
+    kreskiSrodkowe(p, HORYZONT + 4, torGora - 4);
+    kreskiSrodkowe(p, torDol + 14, WYSOKOSC_RYSUNKU);
 }
 
 // The far barrier on the left behind the tracks and the near one on the right,

@@ -200,14 +200,16 @@ void szerokaPrzyczepa(QPainter &p)
 void przejazdKolejowy(QPainter &p)
 {
     jezdniaZGory(p, 176, 304);
-    const double tTop = 150, tBot = 184;
-    Rysuj_prostokat(p, QColor(0x8a, 0x84, 0x78), QRectF(0, tTop, SZEROKOSC_RYSUNKU, tBot - tTop));
+    const double torGora = 150, torDol = 184;
+    Rysuj_prostokat(p, QColor(0x8a, 0x84, 0x78),
+                    QRectF(0, torGora, SZEROKOSC_RYSUNKU, torDol - torGora));
     for (double x = 4; x < SZEROKOSC_RYSUNKU; x += 16)
-        Rysuj_prostokat(p, QColor(0x6a, 0x58, 0x46), QRectF(x, tTop + 3, 7, tBot - tTop - 6));
+        Rysuj_prostokat(p, QColor(0x6a, 0x58, 0x46),
+                        QRectF(x, torGora + 3, 7, torDol - torGora - 6));
     Rysuj_lamana(p, QColor(0xb8, 0xbc, 0xc0), 3,
-                 {{0, tTop + 9}, {double(SZEROKOSC_RYSUNKU), tTop + 9}});
+                 {{0, torGora + 9}, {double(SZEROKOSC_RYSUNKU), torGora + 9}});
     Rysuj_lamana(p, QColor(0xb8, 0xbc, 0xc0), 3,
-                 {{0, tBot - 9}, {double(SZEROKOSC_RYSUNKU), tBot - 9}});
+                 {{0, torDol - 9}, {double(SZEROKOSC_RYSUNKU), torDol - 9}});
     Rysuj_znak(p, QStringLiteral("201"), {335, 214}, 46);
     Rysuj_znak(p, QStringLiteral("201"), {145, 120}, 46);
     Rysuj_auto_z_gory(p, {272, 30}, 0, Kolor::CzerwoneAuto);

@@ -728,11 +728,11 @@ void rysujJezdnieRonda(QPainter &p, const Uklad &l)
         const QPointF r = naPrawoOd(wjazd);
         const QPointF czubek = c - wjazd * (ro - 6);
         const QPointF tyl = c - wjazd * (ro + 34);
-        QPolygonF isl;
-        isl << czubek << tyl + r * 5 << tyl - wjazd * 10 << tyl - r * 5;
+        QPolygonF wyspa;
+        wyspa << czubek << tyl + r * 5 << tyl - wjazd * 10 << tyl - r * 5;
         p.setPen(QPen(KOLOR_LINII, 2));
         p.setBrush(QColor(0xb4, 0xd8, 0x8a));
-        p.drawPolygon(isl);
+        p.drawPolygon(wyspa);
         const double daleki = (a == Ramie::N || a == Ramie::S) ? c.y() : c.x();
         Rysuj_linie_przerywana(p, punktNaRamieniu(l, a, ro + 54, 0),
                                punktNaRamieniu(l, a, daleki + 10, 0), 3, 18, 14);

@@ -151,9 +151,10 @@ int rysujWszystkie(const QString &katalogWejscia, const QString &katalogWyjscia)
     std::vector<Zadanie> zadania;
     QSet<QString> nazwane;
     int bledy = 0;
-    bool allRead = true;
+    bool wszystkieWczytane = true;
     for (const QString &f : pliki)
-        allRead = czytajPlik(wejscie.filePath(f), &zadania, &nazwane, &bledy) && allRead;
+        wszystkieWczytane =
+            czytajPlik(wejscie.filePath(f), &zadania, &nazwane, &bledy) && wszystkieWczytane;
 
     QHash<QString, QString> gotowe; // picture -> scene already rendered
     QDir wyjscie(katalogWyjscia);
@@ -192,7 +193,7 @@ int rysujWszystkie(const QString &katalogWejscia, const QString &katalogWyjscia)
     }
     // Pictures nobody names any more; a block that could not be read may name
     // one, so then none goes.
-    const QStringList istniejace = allRead
+    const QStringList istniejace = wszystkieWczytane
         ? wyjscie.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files,
                             QDir::Name)
         : QStringList();
