@@ -1,7 +1,7 @@
 // The picture generator's reading of `Szene:` lines: what a junction line puts
 // where, and the error a malformed line gets.
-#include "junction.h"
-#include "render.h"
+#include "Rysowanie.h"
+#include "Skrzyzowanie.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,11 +15,11 @@
 
 namespace {
 
-using rys::Arm;
-using rys::JunctionKind;
-using rys::Spot;
+using Rysunki::Miejsce;
+using Rysunki::Ramie;
+using Rysunki::RodzajSkrzyzowania;
 
-const char *nazwaRamienia(Arm a)
+const char *nazwaRamienia(Ramie a)
 {
     static const char *const nazwy[] = {"N", "O", "S", "W"};
     return nazwy[int(a)];
@@ -27,44 +27,44 @@ const char *nazwaRamienia(Arm a)
 
 // The parsed line written out again in one canonical form, so that a table row
 // reads like the scene line it comes from.
-std::string opis(const rys::Junction &j)
+std::string opis(const Rysunki::Skrzyzowanie &j)
 {
     std::string s;
-    for (const rys::RoadUser &u : j.users) {
+    for (const Rysunki::Uczestnik &u : j.uczestnicy) {
         if (!s.empty())
             s += ", ";
-        s += u.kind.toStdString() + " " + nazwaRamienia(u.from);
-        if (u.spot != Spot::Parked)
-            s += std::string("-") + nazwaRamienia(u.to);
-        switch (u.spot) {
-        case Spot::Approach:
+        s += u.rodzaj.toStdString() + " " + nazwaRamienia(u.skad);
+        if (u.miejsce != Miejsce::Zaparkowany)
+            s += std::string("-") + nazwaRamienia(u.dokad);
+        switch (u.miejsce) {
+        case Miejsce::Dojazd:
             break;
-        case Spot::Inside:
+        case Miejsce::Wewnatrz:
             s += " in der Mitte";
             break;
-        case Spot::Ring:
-            s += " im Kreis bei " + std::to_string(u.ringAt) + "°";
+        case Miejsce::Pierscien:
+            s += " im Kreis bei " + std::to_string(u.naPierscieniu) + "°";
             break;
-        case Spot::CyclePath:
+        case Miejsce::DrogaRowerowa:
             s += " auf dem Radweg";
             break;
-        case Spot::Parked:
+        case Miejsce::Zaparkowany:
             s += " parkt";
             break;
         }
-        if (u.handSignal)
+        if (u.sygnalReka)
             s += " mit Handzeichen";
     }
-    for (const rys::ArmSign &z : j.signs)
-        s += std::string(" | Zeichen ") + z.codes.join(QLatin1Char('+')).toStdString() + " an "
-            + nazwaRamienia(z.arm);
-    for (Arm r : j.cyclePaths)
+    for (const Rysunki::ZnakRamienia &z : j.znaki)
+        s += std::string(" | Zeichen ") + z.kody.join(QLatin1Char('+')).toStdString() + " an "
+            + nazwaRamienia(z.ramie);
+    for (Ramie r : j.drogiRowerowe)
         s += std::string(" | Radweg ") + nazwaRamienia(r);
     return s;
 }
 
 struct Wiersz {
-    JunctionKind rodzaj;
+    RodzajSkrzyzowania rodzaj;
     const char *argument;
     const char *oczekiwane; // the parsed structure, or the error for a malformed line
     bool poprawny;
@@ -79,12 +79,13 @@ class Czytanie_sceny : public testing::TestWithParam<Wiersz>
 {
 };
 
-TEST_P(Czytanie_sceny, Wiersz_daje_uklad_lub_blad)
+TEST_P(Czytanie_sceny, LineGivesLayoutOrError)
 {
     const Wiersz &w = GetParam();
-    rys::Junction j;
+    Rysunki::Skrzyzowanie j;
     QString blad;
-    const bool ok = rys::parseJunction(w.rodzaj, QString::fromUtf8(w.argument), &j, &blad);
+    const bool ok =
+        Rysunki::Czytaj_skrzyzowanie(w.rodzaj, QString::fromUtf8(w.argument), &j, &blad);
     ASSERT_EQ(ok, w.poprawny) << w.argument << ": " << blad.toStdString();
     if (ok)
         EXPECT_EQ(opis(j), w.oczekiwane) << w.argument;
@@ -92,171 +93,180 @@ TEST_P(Czytanie_sceny, Wiersz_daje_uklad_lub_blad)
         EXPECT_EQ(blad.toStdString(), w.oczekiwane) << w.argument;
 }
 
-const Wiersz kWiersze[] = {
-    {JunctionKind::Crossing, "blau:S-N,rot:O-W", "blau S-N, rot O-W", true},
-    {JunctionKind::Crossing, "blau:S-N,rot:O-W|S:205,N:205,O:306,W:306",
+const Wiersz WIERSZE[] = {
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N,rot:O-W", "blau S-N, rot O-W", true},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N,rot:O-W|S:205,N:205,O:306,W:306",
      "blau S-N, rot O-W | Zeichen 205 an S | Zeichen 205 an N | Zeichen 306 an O"
      " | Zeichen 306 an W",
      true},
-    {JunctionKind::Crossing, "blau:S-W@mitte,fuss:W-S", "blau S-W in der Mitte, fuss W-S", true},
-    {JunctionKind::Crossing, "blau:S-O,fuss:O", "blau S-O, fuss O-O", true},
-    {JunctionKind::Crossing, "rad:S-W@arm,blau:S-N", "rad S-W mit Handzeichen, blau S-N", true},
-    {JunctionKind::Crossing, "blau:S@parken", "blau S parkt", true},
-    {JunctionKind::Roundabout, "blau:S-O,rot:W-N@SW|S:205",
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-W@mitte,fuss:W-S",
+     "blau S-W in der Mitte, fuss W-S", true},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-O,fuss:O", "blau S-O, fuss O-O", true},
+    {RodzajSkrzyzowania::Czterowlotowe, "rad:S-W@arm,blau:S-N", "rad S-W mit Handzeichen, blau S-N",
+     true},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S@parken", "blau S parkt", true},
+    {RodzajSkrzyzowania::Rondo, "blau:S-O,rot:W-N@SW|S:205",
      "blau S-O, rot W-N im Kreis bei 225° | Zeichen 205 an S", true},
-    {JunctionKind::Roundabout, "rot:O-S@N", "rot O-S im Kreis bei 0°", true},
-    {JunctionKind::Roundabout, "rot:W-N@SW|S:205+215",
+    {RodzajSkrzyzowania::Rondo, "rot:O-S@N", "rot O-S im Kreis bei 0°", true},
+    {RodzajSkrzyzowania::Rondo, "rot:W-N@SW|S:205+215",
      "rot W-N im Kreis bei 225° | Zeichen 205+215 an S", true},
-    {JunctionKind::TJunction, "blau:S-O,rad:W-O@radweg|S:205,radweg:S",
+    {RodzajSkrzyzowania::Trojwlotowe, "blau:S-O,rad:W-O@radweg|S:205,radweg:S",
      "blau S-O, rad W-O auf dem Radweg | Zeichen 205 an S | Radweg S", true},
-    {JunctionKind::TJunction, "rad:O-W@radweg|radweg:S", "rad O-W auf dem Radweg | Radweg S", true},
-    {JunctionKind::Crossing, "|S:206", " | Zeichen 206 an S", true},
+    {RodzajSkrzyzowania::Trojwlotowe, "rad:O-W@radweg|radweg:S",
+     "rad O-W auf dem Radweg | Radweg S", true},
+    {RodzajSkrzyzowania::Czterowlotowe, "|S:206", " | Zeichen 206 an S", true},
 
-    {JunctionKind::Crossing, "blau:S-X", "malformed road user 'blau:S-X' (expected farbe:von-nach)",
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-X",
+     "malformed road user 'blau:S-X' (expected farbe:von-nach)", false},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S",
+     "malformed road user 'blau:S' (expected farbe:von-nach)", false},
+    {RodzajSkrzyzowania::Czterowlotowe, "lila:S-N", "unknown road user 'lila'", false},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N|", "empty sign list after '|'", false},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N|S205",
+     "malformed arm sign 'S205' (expected ARM:NUMBER)", false},
+    {RodzajSkrzyzowania::Trojwlotowe, "blau:S-N", "'blau:S-N': a T-junction has no north arm",
      false},
-    {JunctionKind::Crossing, "blau:S", "malformed road user 'blau:S' (expected farbe:von-nach)",
-     false},
-    {JunctionKind::Crossing, "lila:S-N", "unknown road user 'lila'", false},
-    {JunctionKind::Crossing, "blau:S-N|", "empty sign list after '|'", false},
-    {JunctionKind::Crossing, "blau:S-N|S205", "malformed arm sign 'S205' (expected ARM:NUMBER)",
-     false},
-    {JunctionKind::TJunction, "blau:S-N", "'blau:S-N': a T-junction has no north arm", false},
-    {JunctionKind::Roundabout, "rot:W-N@NW",
+    {RodzajSkrzyzowania::Rondo, "rot:W-N@NW",
      "'rot:W-N@NW': the way from W to N does not pass that place on the ring", false},
-    {JunctionKind::Crossing, "rot:W-N@SW",
+    {RodzajSkrzyzowania::Czterowlotowe, "rot:W-N@SW",
      "'rot:W-N@SW': a place on the ring needs a roundabout and a vehicle", false},
-    {JunctionKind::Roundabout, "rot:W-N@mitte",
+    {RodzajSkrzyzowania::Rondo, "rot:W-N@mitte",
      "'rot:W-N@mitte': '@mitte' places a vehicle inside a crossing or T-junction; in a "
      "roundabout name the place on the ring",
      false},
-    {JunctionKind::Crossing, "blau:S-N@radweg|radweg:S",
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N@radweg|radweg:S",
      "'blau:S-N@radweg': only a cyclist rides on a cycle path", false},
-    {JunctionKind::TJunction, "rad:W-S@radweg|radweg:S",
+    {RodzajSkrzyzowania::Trojwlotowe, "rad:W-S@radweg|radweg:S",
      "'rad:W-S@radweg': a cyclist on the cycle path rides straight on", false},
-    {JunctionKind::Crossing, "rad:W-O@radweg|radweg:W",
+    {RodzajSkrzyzowania::Czterowlotowe, "rad:W-O@radweg|radweg:W",
      "a cyclist on the cycle path, but no 'radweg:' beside its road", false},
-    {JunctionKind::Roundabout, "blau:S-N|radweg:S",
+    {RodzajSkrzyzowania::Rondo, "blau:S-N|radweg:S",
      "'radweg:S': cycle paths are drawn at crossings and T-junctions", false},
-    {JunctionKind::Crossing, "blau:S-N|radweg:S,radweg:S", "'radweg:S' given twice", false},
-    {JunctionKind::Crossing, "blau:S-N|S:205+215+306",
-     "'S:205+215+306': at most two signs on one post at an arm", false},
-    {JunctionKind::Crossing, "rad:S-N@arm", "'rad:S-N@arm': a hand signal shows a turn", false},
-    {JunctionKind::Crossing, "blau:S-N@hinten", "'blau:S-N@hinten': unknown place '@hinten'",
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N|radweg:S,radweg:S", "'radweg:S' given twice",
      false},
-    {JunctionKind::Crossing,
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N|S:205+215+306",
+     "'S:205+215+306': at most two signs on one post at an arm", false},
+    {RodzajSkrzyzowania::Czterowlotowe, "rad:S-N@arm", "'rad:S-N@arm': a hand signal shows a turn",
+     false},
+    {RodzajSkrzyzowania::Czterowlotowe, "blau:S-N@hinten",
+     "'blau:S-N@hinten': unknown place '@hinten'", false},
+    {RodzajSkrzyzowania::Czterowlotowe,
      "blau:S-N,rot:S-N,gelb:S-N,gruen:S-N,rad:S-N,fuss:S,blau:N-S,rot:N-S,"
      "gelb:N-S",
      "more than eight road users", false},
-    {JunctionKind::Crossing, "", "neither road users nor signs given", false},
+    {RodzajSkrzyzowania::Czterowlotowe, "", "neither road users nor signs given", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tabela, Czytanie_sceny, testing::ValuesIn(kWiersze));
+INSTANTIATE_TEST_SUITE_P(Tabela, Czytanie_sceny, testing::ValuesIn(WIERSZE));
 
 // Where the layout puts road users, for the places a line can name.
 struct Miejsca : testing::Test {
-    static std::vector<rys::Placement> rozmiesc(JunctionKind rodzaj, const char *argument,
-                                                rys::Junction *j)
+    static std::vector<Rysunki::Polozenie> rozmiesc(RodzajSkrzyzowania rodzaj, const char *argument,
+                                                    Rysunki::Skrzyzowanie *j)
     {
         QString blad;
-        EXPECT_TRUE(rys::parseJunction(rodzaj, QString::fromUtf8(argument), j, &blad))
+        EXPECT_TRUE(Rysunki::Czytaj_skrzyzowanie(rodzaj, QString::fromUtf8(argument), j, &blad))
             << blad.toStdString();
-        return rys::placeRoadUsers(*j);
+        return Rysunki::Rozmiesc_uczestnikow(*j);
     }
 };
 
-TEST_F(Miejsca, Fahrzeug_im_Kreis_steht_auf_der_Kreisfahrbahn_vor_Ihrer_Zufahrt)
+TEST_F(Miejsca, VehicleOnTheRingStandsOnTheCirculatingLaneBeforeYourEntry)
 {
-    rys::Junction j;
-    const auto p = rozmiesc(JunctionKind::Roundabout, "blau:S-O,rot:W-N@SW", &j);
-    const auto g = rys::junctionGeometry(JunctionKind::Roundabout);
+    Rysunki::Skrzyzowanie j;
+    const auto p = rozmiesc(RodzajSkrzyzowania::Rondo, "blau:S-O,rot:W-N@SW", &j);
+    const auto g = Rysunki::Geometria_skrzyzowania(RodzajSkrzyzowania::Rondo);
     ASSERT_EQ(p.size(), 2u);
-    const double rot = QLineF(g.centre, p[1].centre).length();
-    EXPECT_GT(rot, g.ringInner);
-    EXPECT_LT(rot, g.ringOuter);
-    EXPECT_LT(p[1].centre.x(), g.centre.x()); // south-west of the island
-    EXPECT_GT(p[1].centre.y(), g.centre.y());
+    const double rot = QLineF(g.srodek, p[1].srodek).length();
+    EXPECT_GT(rot, g.wnetrzePierscienia);
+    EXPECT_LT(rot, g.obrzezePierscienia);
+    EXPECT_LT(p[1].srodek.x(), g.srodek.x()); // south-west of the island
+    EXPECT_GT(p[1].srodek.y(), g.srodek.y());
     // on the approach, outside the ring
-    EXPECT_GT(QLineF(g.centre, p[0].centre).length(), g.ringOuter);
+    EXPECT_GT(QLineF(g.srodek, p[0].srodek).length(), g.obrzezePierscienia);
     // the red car drives round towards your entry: south-east (heading between 90° and 180°)
-    EXPECT_GT(p[1].heading, 90.0);
-    EXPECT_LT(p[1].heading, 180.0);
+    EXPECT_GT(p[1].kierunek, 90.0);
+    EXPECT_LT(p[1].kierunek, 180.0);
 }
 
-TEST_F(Miejsca, Fahrzeug_in_der_Mitte_steht_innerhalb_der_Kreuzung)
+TEST_F(Miejsca, VehicleInTheMiddleStandsInsideTheJunction)
 {
-    rys::Junction j;
-    const auto p = rozmiesc(JunctionKind::Crossing, "blau:S-W@mitte", &j);
-    const auto g = rys::junctionGeometry(JunctionKind::Crossing);
+    Rysunki::Skrzyzowanie j;
+    const auto p = rozmiesc(RodzajSkrzyzowania::Czterowlotowe, "blau:S-W@mitte", &j);
+    const auto g = Rysunki::Geometria_skrzyzowania(RodzajSkrzyzowania::Czterowlotowe);
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_LT(std::abs(p[0].centre.x() - g.centre.x()), g.halfRoad);
-    EXPECT_LT(std::abs(p[0].centre.y() - g.centre.y()), g.halfRoad);
-    EXPECT_LT(p[0].way.pointAtPercent(1).x(), g.centre.x() - g.halfRoad); // leaves to the west
+    EXPECT_LT(std::abs(p[0].srodek.x() - g.srodek.x()), g.polJezdni);
+    EXPECT_LT(std::abs(p[0].srodek.y() - g.srodek.y()), g.polJezdni);
+    EXPECT_LT(p[0].droga.pointAtPercent(1).x(), g.srodek.x() - g.polJezdni); // leaves to the west
 }
 
-TEST_F(Miejsca, Radfahrer_auf_dem_Radweg_faehrt_neben_der_Fahrbahn)
+TEST_F(Miejsca, CyclistOnTheCyclePathRidesBesideTheCarriageway)
 {
-    rys::Junction j;
-    const auto p = rozmiesc(JunctionKind::TJunction, "blau:S-O,rad:W-O@radweg|radweg:S", &j);
-    const auto g = rys::junctionGeometry(JunctionKind::TJunction);
+    Rysunki::Skrzyzowanie j;
+    const auto p =
+        rozmiesc(RodzajSkrzyzowania::Trojwlotowe, "blau:S-O,rad:W-O@radweg|radweg:S", &j);
+    const auto g = Rysunki::Geometria_skrzyzowania(RodzajSkrzyzowania::Trojwlotowe);
     ASSERT_EQ(p.size(), 2u);
-    const double vomRand = p[1].centre.y() - (g.centre.y() + g.halfRoad);
-    EXPECT_GT(vomRand, g.pathNear);
-    EXPECT_LT(vomRand, g.pathNear + g.pathWidth);
-    EXPECT_LT(p[1].centre.x(), g.centre.x() - g.halfRoad);                // comes from the west
-    EXPECT_GT(p[1].way.pointAtPercent(1).x(), g.centre.x() + g.halfRoad); // rides on past
+    const double odKrawedzi = p[1].srodek.y() - (g.srodek.y() + g.polJezdni);
+    EXPECT_GT(odKrawedzi, g.odstepDrogiRowerowej);
+    EXPECT_LT(odKrawedzi, g.odstepDrogiRowerowej + g.szerokoscDrogiRowerowej);
+    EXPECT_LT(p[1].srodek.x(), g.srodek.x() - g.polJezdni);                  // comes from the west
+    EXPECT_GT(p[1].droga.pointAtPercent(1).x(), g.srodek.x() + g.polJezdni); // rides on past
     // the car waits behind the cycle path, not on it
-    EXPECT_GT(p[0].centre.y() - (g.centre.y() + g.halfRoad), g.pathNear + g.pathWidth);
+    EXPECT_GT(p[0].srodek.y() - (g.srodek.y() + g.polJezdni),
+              g.odstepDrogiRowerowej + g.szerokoscDrogiRowerowej);
 }
 
-TEST_F(Miejsca, Radfahrer_gegen_die_Fahrtrichtung_nimmt_den_Radweg_zu_seiner_Linken)
+TEST_F(Miejsca, CyclistRidingAgainstTheTrafficTakesTheCyclePathOnItsLeft)
 {
-    rys::Junction j;
-    const auto p = rozmiesc(JunctionKind::TJunction, "rad:O-W@radweg|radweg:S", &j);
-    const auto g = rys::junctionGeometry(JunctionKind::TJunction);
+    Rysunki::Skrzyzowanie j;
+    const auto p = rozmiesc(RodzajSkrzyzowania::Trojwlotowe, "rad:O-W@radweg|radweg:S", &j);
+    const auto g = Rysunki::Geometria_skrzyzowania(RodzajSkrzyzowania::Trojwlotowe);
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_GT(p[0].centre.y(), g.centre.y() + g.halfRoad + g.pathNear);
-    EXPECT_GT(p[0].centre.x(), g.centre.x() + g.halfRoad);
+    EXPECT_GT(p[0].srodek.y(), g.srodek.y() + g.polJezdni + g.odstepDrogiRowerowej);
+    EXPECT_GT(p[0].srodek.x(), g.srodek.x() + g.polJezdni);
 }
 
-TEST_F(Miejsca, Wer_zuerst_genannt_ist_steht_vorn)
+TEST_F(Miejsca, TheOneNamedFirstStandsInFront)
 {
-    rys::Junction j;
-    const auto p = rozmiesc(JunctionKind::Crossing, "rad:S-W@arm,blau:S-N", &j);
+    Rysunki::Skrzyzowanie j;
+    const auto p = rozmiesc(RodzajSkrzyzowania::Czterowlotowe, "rad:S-W@arm,blau:S-N", &j);
     ASSERT_EQ(p.size(), 2u);
-    EXPECT_LT(p[0].centre.y(), p[1].centre.y()); // the cyclist is nearer the junction
+    EXPECT_LT(p[0].srodek.y(), p[1].srodek.y()); // the cyclist is nearer the junction
 }
 
-TEST_F(Miejsca, Geparktes_Auto_steht_am_rechten_Rand_ohne_Weg)
+TEST_F(Miejsca, ParkedCarStandsAtTheRightKerbWithoutAWay)
 {
-    rys::Junction j;
-    const auto p = rozmiesc(JunctionKind::Crossing, "blau:S@parken", &j);
-    const auto g = rys::junctionGeometry(JunctionKind::Crossing);
+    Rysunki::Skrzyzowanie j;
+    const auto p = rozmiesc(RodzajSkrzyzowania::Czterowlotowe, "blau:S@parken", &j);
+    const auto g = Rysunki::Geometria_skrzyzowania(RodzajSkrzyzowania::Czterowlotowe);
     ASSERT_EQ(p.size(), 1u);
-    EXPECT_TRUE(p[0].way.isEmpty());
-    EXPECT_GT(p[0].centre.x(), g.centre.x() + g.halfRoad / 2);
-    EXPECT_GT(p[0].centre.y(), g.centre.y() + g.halfRoad);
+    EXPECT_TRUE(p[0].droga.isEmpty());
+    EXPECT_GT(p[0].srodek.x(), g.srodek.x() + g.polJezdni / 2);
+    EXPECT_GT(p[0].srodek.y(), g.srodek.y() + g.polJezdni);
 }
 
 // Every way ends outside the junction on the arm it names.
-TEST_F(Miejsca, Jeder_Weg_endet_auf_dem_Zielarm)
+TEST_F(Miejsca, EveryWayEndsOnItsTargetArm)
 {
-    for (const Wiersz &w : kWiersze) {
+    for (const Wiersz &w : WIERSZE) {
         if (!w.poprawny)
             continue;
-        rys::Junction j;
+        Rysunki::Skrzyzowanie j;
         const auto p = rozmiesc(w.rodzaj, w.argument, &j);
-        const auto g = rys::junctionGeometry(w.rodzaj);
-        const double jenseits = w.rodzaj == JunctionKind::Roundabout ? g.ringOuter : g.halfRoad;
+        const auto g = Rysunki::Geometria_skrzyzowania(w.rodzaj);
+        const double zaKrawedzia =
+            w.rodzaj == RodzajSkrzyzowania::Rondo ? g.obrzezePierscienia : g.polJezdni;
         for (size_t i = 0; i < p.size(); ++i) {
-            const rys::RoadUser &u = j.users[i];
-            if (u.kind == QLatin1String("fuss") || u.spot == Spot::Parked)
+            const Rysunki::Uczestnik &u = j.uczestnicy[i];
+            if (u.rodzaj == QLatin1String("fuss") || u.miejsce == Miejsce::Zaparkowany)
                 continue;
-            const QPointF d = p[i].way.pointAtPercent(1) - g.centre;
-            const QPointF aus[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
-            const QPointF r = aus[int(u.to)];
-            EXPECT_GT(QPointF::dotProduct(d, r), jenseits) << w.argument << " #" << i;
+            const QPointF d = p[i].droga.pointAtPercent(1) - g.srodek;
+            const QPointF wyjazdy[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            const QPointF r = wyjazdy[int(u.dokad)];
+            EXPECT_GT(QPointF::dotProduct(d, r), zaKrawedzia) << w.argument << " #" << i;
             EXPECT_LT(std::abs(d.x() * r.y() - d.y() * r.x()),
-                      g.halfRoad + g.pathNear + g.pathWidth)
+                      g.polJezdni + g.odstepDrogiRowerowej + g.szerokoscDrogiRowerowej)
                 << w.argument << " #" << i;
         }
     }
@@ -264,7 +274,7 @@ TEST_F(Miejsca, Jeder_Weg_endet_auf_dem_Zielarm)
 
 // Whether c is the colour a road user of that kind is drawn in (a car's roof,
 // a cyclist's helmet).
-bool eigeneFarbe(const QString &k, const QColor &c)
+bool wlasnyKolor(const QString &k, const QColor &c)
 {
     if (k == QLatin1String("rot"))
         return c.red() > 180 && c.green() < 140 && c.blue() < 140;
@@ -281,62 +291,62 @@ bool eigeneFarbe(const QString &k, const QColor &c)
 
 // The picture has each road user where the layout says: the colour at its
 // centre is its own.
-TEST_F(Miejsca, Bild_zeigt_jeden_an_seinem_Platz)
+TEST_F(Miejsca, PictureShowsEachOneInItsPlace)
 {
-    struct Fall {
-        JunctionKind rodzaj;
-        const char *zeile;
+    struct Przypadek {
+        RodzajSkrzyzowania rodzaj;
+        const char *wiersz;
     };
-    const Fall faelle[] = {
-        {JunctionKind::Roundabout, "kreisverkehr:blau:S-O,rot:W-N@SW|S:205"},
-        {JunctionKind::Crossing, "kreuzung:blau:S-W@mitte,gelb:N-S"},
-        {JunctionKind::TJunction, "einmuendung:blau:S-O,rad:W-O@radweg|S:205,radweg:S"},
-        {JunctionKind::Crossing, "kreuzung:gruen:S@parken"},
+    const Przypadek przypadki[] = {
+        {RodzajSkrzyzowania::Rondo, "kreisverkehr:blau:S-O,rot:W-N@SW|S:205"},
+        {RodzajSkrzyzowania::Czterowlotowe, "kreuzung:blau:S-W@mitte,gelb:N-S"},
+        {RodzajSkrzyzowania::Trojwlotowe, "einmuendung:blau:S-O,rad:W-O@radweg|S:205,radweg:S"},
+        {RodzajSkrzyzowania::Czterowlotowe, "kreuzung:gruen:S@parken"},
     };
-    for (const Fall &f : faelle) {
-        const QString zeile = QString::fromUtf8(f.zeile);
-        QImage bild;
+    for (const Przypadek &f : przypadki) {
+        const QString wiersz = QString::fromUtf8(f.wiersz);
+        QImage rysunek;
         QString blad;
-        ASSERT_TRUE(rys::renderScene(zeile, &bild, &blad)) << blad.toStdString();
-        rys::Junction j;
-        const auto p = rozmiesc(f.rodzaj, f.zeile + zeile.indexOf(QLatin1Char(':')) + 1, &j);
+        ASSERT_TRUE(Rysunki::Rysuj_scene(wiersz, &rysunek, &blad)) << blad.toStdString();
+        Rysunki::Skrzyzowanie j;
+        const auto p = rozmiesc(f.rodzaj, f.wiersz + wiersz.indexOf(QLatin1Char(':')) + 1, &j);
         for (size_t i = 0; i < p.size(); ++i) {
-            const QColor c = bild.pixelColor(p[i].centre.toPoint());
-            const std::string gdzie = std::string(f.zeile) + " #" + std::to_string(i);
-            EXPECT_TRUE(eigeneFarbe(j.users[i].kind, c)) << gdzie;
+            const QColor c = rysunek.pixelColor(p[i].srodek.toPoint());
+            const std::string gdzie = std::string(f.wiersz) + " #" + std::to_string(i);
+            EXPECT_TRUE(wlasnyKolor(j.uczestnicy[i].rodzaj, c)) << gdzie;
         }
     }
 }
 
 // The other scene kinds: a line is drawn or gets its error.
-struct Szene {
-    const char *zeile;
-    const char *fehler; // empty when the line is drawn
+struct Scena {
+    const char *wiersz;
+    const char *blad; // empty when the line is drawn
 };
 
-void PrintTo(const Szene &s, std::ostream *os)
+void PrintTo(const Scena &s, std::ostream *os)
 {
-    *os << s.zeile;
+    *os << s.wiersz;
 }
 
-class Andere_Szenen : public testing::TestWithParam<Szene>
+class Inne_sceny : public testing::TestWithParam<Scena>
 {
 };
 
-TEST_P(Andere_Szenen, Werden_gezeichnet_oder_abgelehnt)
+TEST_P(Inne_sceny, AreDrawnOrRefused)
 {
-    const Szene &s = GetParam();
-    QImage bild;
+    const Scena &s = GetParam();
+    QImage rysunek;
     QString blad;
-    const bool ok = rys::renderScene(QString::fromUtf8(s.zeile), &bild, &blad);
-    EXPECT_EQ(blad.toStdString(), s.fehler) << s.zeile;
-    EXPECT_EQ(ok, std::string(s.fehler).empty()) << s.zeile;
+    const bool ok = Rysunki::Rysuj_scene(QString::fromUtf8(s.wiersz), &rysunek, &blad);
+    EXPECT_EQ(blad.toStdString(), s.blad) << s.wiersz;
+    EXPECT_EQ(ok, std::string(s.blad).empty()) << s.wiersz;
     if (ok) {
-        EXPECT_EQ(bild.size(), QSize(rys::kWidth, rys::kHeight));
+        EXPECT_EQ(rysunek.size(), QSize(Rysunki::SZEROKOSC_RYSUNKU, Rysunki::WYSOKOSC_RYSUNKU));
     }
 }
 
-const Szene kSzenen[] = {
+const Scena SCENY[] = {
     {"kreisverkehr:blau:S-O,rot:W-N@SW|S:215", ""},
     {"einmuendung:blau:S-O,rad:W-O@radweg|S:205,radweg:S", ""},
     {"zeichen:205", ""},
@@ -363,7 +373,7 @@ const Szene kSzenen[] = {
     {"wolke:grau", "unknown scene kind 'wolke'"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tabela, Andere_Szenen, testing::ValuesIn(kSzenen));
+INSTANTIATE_TEST_SUITE_P(Tabela, Inne_sceny, testing::ValuesIn(SCENY));
 
 } // namespace
 

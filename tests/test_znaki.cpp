@@ -1,9 +1,9 @@
 // The sign files of data/zeichen, rendered through the picture generator's
 // own sign code: every file loads, draws something, keeps the catalogue
 // colours, and every sign the bank names has its file.
+#include "Rysowanie.h"
+#include "Skrzyzowanie.h"
 #include "Zrodlo.h"
-#include "junction.h"
-#include "render.h"
 
 #include <gtest/gtest.h>
 
@@ -23,26 +23,26 @@
 
 namespace {
 
-const QString kZeichen = QStringLiteral(TAMVIK_DANE "/zeichen");
-const QString kFragen = QStringLiteral(TAMVIK_DANE "/fragen");
+const QString KATALOG_ZNAKOW = QStringLiteral(TAMVIK_DANE "/zeichen");
+const QString KATALOG_ZRODEL = QStringLiteral(TAMVIK_DANE "/fragen");
 
 // Colours of the catalogue (RAL as sRGB) and the greys of the end-of-zone signs.
-const QColor kRot(0xc1, 0x12, 0x1c);   // RAL 3020
-const QColor kBlau(0x06, 0x39, 0x71);  // RAL 5017
-const QColor kGelb(0xf0, 0xca, 0x00);  // RAL 1023
-const QColor kWeiss(0xf6, 0xf6, 0xf6); // RAL 9016
-const QColor kGruen(0x30, 0x84, 0x46); // RAL 6024
-const QColor kGrauRing(0x7d, 0x7d, 0x7d);
-const QColor kGrauFeld(0xc4, 0xc4, 0xc4);
+const QColor CZERWONY(0xc1, 0x12, 0x1c);  // RAL 3020
+const QColor NIEBIESKI(0x06, 0x39, 0x71); // RAL 5017
+const QColor ZOLTY(0xf0, 0xca, 0x00);     // RAL 1023
+const QColor BIALY(0xf6, 0xf6, 0xf6);     // RAL 9016
+const QColor ZIELONY(0x30, 0x84, 0x46);   // RAL 6024
+const QColor SZARY_PIERSCIEN(0x7d, 0x7d, 0x7d);
+const QColor SZARE_POLE(0xc4, 0xc4, 0xc4);
 
 class Znaki : public testing::Test
 {
 protected:
-    static void SetUpTestSuite() { rys::setSignDirectory(kZeichen); }
+    static void SetUpTestSuite() { Rysunki::Ustaw_katalog_znakow(KATALOG_ZNAKOW); }
 };
 
 // A value for every file that has placeholders; a new such file needs one here.
-const std::map<QString, QString> kPrzykladoweWartosci = {
+const std::map<QString, QString> PRZYKLADOWE_WARTOSCI = {
     {"108", "108-10"},
     {"110", "110-12"},
     {"262", "262-5,5"},
@@ -63,15 +63,15 @@ QStringList plikiZnakow()
 {
     QStringList kody;
     for (const QString &f :
-         QDir(kZeichen).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+         QDir(KATALOG_ZNAKOW).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
         kody << f.chopped(4);
     return kody;
 }
 
 QString kodDoRysowania(const QString &plik)
 {
-    const auto it = kPrzykladoweWartosci.find(plik);
-    return it == kPrzykladoweWartosci.end() ? plik : it->second;
+    const auto it = PRZYKLADOWE_WARTOSCI.find(plik);
+    return it == PRZYKLADOWE_WARTOSCI.end() ? plik : it->second;
 }
 
 bool bliski(QRgb px, const QColor &c, int tolerancja = 40)
@@ -84,11 +84,11 @@ bool bliski(QRgb px, const QColor &c, int tolerancja = 40)
 // Share of the sign's opaque pixels that `trafia` accepts.
 template <typename Warunek> double udzialPikseli(const QImage &obraz, Warunek trafia)
 {
-    const QImage img = obraz.convertToFormat(QImage::Format_ARGB32);
+    const QImage piksele = obraz.convertToFormat(QImage::Format_ARGB32);
     long kryte = 0, trafione = 0;
-    for (int y = 0; y < img.height(); ++y) {
-        const QRgb *linia = reinterpret_cast<const QRgb *>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+    for (int y = 0; y < piksele.height(); ++y) {
+        const QRgb *linia = reinterpret_cast<const QRgb *>(piksele.constScanLine(y));
+        for (int x = 0; x < piksele.width(); ++x) {
             if (qAlpha(linia[x]) < 255)
                 continue;
             ++kryte;
@@ -113,23 +113,23 @@ double udzialBarwnych(const QImage &obraz)
     });
 }
 
-TEST_F(Znaki, KatalogZawieraZnaki)
+TEST_F(Znaki, CatalogueHoldsSigns)
 {
     EXPECT_GE(plikiZnakow().size(), 80);
 }
 
-TEST_F(Znaki, KazdyPlikWczytujeSieIRysujeZnak)
+TEST_F(Znaki, EveryFileReadsAndDrawsASign)
 {
     for (const QString &plik : plikiZnakow()) {
         SCOPED_TRACE(plik.toStdString());
         const QString kod = kodDoRysowania(plik);
-        ASSERT_EQ(rys::signProblem(kod), QString())
+        ASSERT_EQ(Rysunki::Problem_znaku(kod), QString())
             << "a file with placeholders needs a sample value";
-        EXPECT_TRUE(rys::signFileValid(kod));
-        const QImage img = rys::renderSign(kod, 240);
-        ASSERT_FALSE(img.isNull());
+        EXPECT_TRUE(Rysunki::Sprawdz_plik_znaku(kod));
+        const QImage obraz = Rysunki::Obraz_znaku(kod, 240);
+        ASSERT_FALSE(obraz.isNull());
         // the sign covers a good part of its box and is not one flat colour
-        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        const QImage argb = obraz.convertToFormat(QImage::Format_ARGB32);
         long kryte = 0;
         QSet<QRgb> kolory;
         for (int y = 0; y < argb.height(); ++y)
@@ -148,62 +148,62 @@ TEST_F(Znaki, KazdyPlikWczytujeSieIRysujeZnak)
 struct Barwa {
     const char *kod;
     QColor kolor;
-    double od, doo; // expected share of the sign's pixels
+    double od, az; // expected share of the sign's pixels
 };
 
-TEST_F(Znaki, BarwyKataloguDominuja)
+TEST_F(Znaki, CatalogueColoursDominate)
 {
     const Barwa tabela[] = {
-        {"245", kBlau, 0.55, 1.0}, // round blue sign with a white bus
-        {"245", kWeiss, 0.1, 0.45},
-        {"239", kBlau, 0.55, 1.0},
-        {"205", kRot, 0.3, 0.8},
-        {"206", kRot, 0.6, 1.0},
-        {"274-30", kRot, 0.25, 0.6},
-        {"267", kRot, 0.6, 1.0},
-        {"306", kGelb, 0.3, 0.7},
-        {"310=Musterstadt;Kreis Beispielland", kGelb, 0.55, 1.0},
-        {"311=Nachbarort;4;Musterstadt", kGelb, 0.45, 1.0},
-        {"311=Nachbarort;4;Musterstadt", kRot, 0.03, 0.25}, // the bar through the town left
-        {"224", kGelb, 0.4, 0.9},
-        {"224", kGruen, 0.15, 0.6},
-        {"1020-30", kWeiss, 0.6, 1.0},
-        {"290.1", kBlau, 0.1, 0.4},
+        {"245", NIEBIESKI, 0.55, 1.0}, // round blue sign with a white bus
+        {"245", BIALY, 0.1, 0.45},
+        {"239", NIEBIESKI, 0.55, 1.0},
+        {"205", CZERWONY, 0.3, 0.8},
+        {"206", CZERWONY, 0.6, 1.0},
+        {"274-30", CZERWONY, 0.25, 0.6},
+        {"267", CZERWONY, 0.6, 1.0},
+        {"306", ZOLTY, 0.3, 0.7},
+        {"310=Musterstadt;Kreis Beispielland", ZOLTY, 0.55, 1.0},
+        {"311=Nachbarort;4;Musterstadt", ZOLTY, 0.45, 1.0},
+        {"311=Nachbarort;4;Musterstadt", CZERWONY, 0.03, 0.25}, // the bar through the town left
+        {"224", ZOLTY, 0.4, 0.9},
+        {"224", ZIELONY, 0.15, 0.6},
+        {"1020-30", BIALY, 0.6, 1.0},
+        {"290.1", NIEBIESKI, 0.1, 0.4},
         // the end of the zone keeps ring, bar and field of 286 apart in greys
-        {"290.2", kGrauRing, 0.05, 0.4},
-        {"290.2", kGrauFeld, 0.05, 0.4},
-        {"274.2", kGrauRing, 0.05, 0.4},
+        {"290.2", SZARY_PIERSCIEN, 0.05, 0.4},
+        {"290.2", SZARE_POLE, 0.05, 0.4},
+        {"274.2", SZARY_PIERSCIEN, 0.05, 0.4},
     };
     for (const Barwa &b : tabela) {
         SCOPED_TRACE(std::string(b.kod) + " " + b.kolor.name().toStdString());
-        const double u = udzial(rys::renderSign(QString::fromUtf8(b.kod), 300), b.kolor);
+        const double u = udzial(Rysunki::Obraz_znaku(QString::fromUtf8(b.kod), 300), b.kolor);
         EXPECT_GE(u, b.od);
-        EXPECT_LE(u, b.doo);
+        EXPECT_LE(u, b.az);
     }
 }
 
-TEST_F(Znaki, KoniecStrefyJestSzary)
+TEST_F(Znaki, EndOfZoneIsGrey)
 {
     for (const char *kod : {"242.2", "274.2", "290.2"}) {
         SCOPED_TRACE(kod);
-        EXPECT_LT(udzialBarwnych(rys::renderSign(QString::fromUtf8(kod), 300)), 0.01);
+        EXPECT_LT(udzialBarwnych(Rysunki::Obraz_znaku(QString::fromUtf8(kod), 300)), 0.01);
     }
     // while the beginning of the zone is in colour
-    EXPECT_GT(udzialBarwnych(rys::renderSign(QStringLiteral("290.1"), 300)), 0.1);
+    EXPECT_GT(udzialBarwnych(Rysunki::Obraz_znaku(QStringLiteral("290.1"), 300)), 0.1);
 }
 
-TEST_F(Znaki, WartoscJestWpisywanaPrzedRysowaniem)
+TEST_F(Znaki, ValueIsFilledInBeforeDrawing)
 {
-    EXPECT_NE(rys::renderSign(QStringLiteral("274-30"), 200),
-              rys::renderSign(QStringLiteral("274-80"), 200));
-    EXPECT_NE(rys::renderSign(QStringLiteral("110-10"), 200),
-              rys::renderSign(QStringLiteral("110-12"), 200));
-    EXPECT_NE(rys::renderSign(QStringLiteral("1004-30=100"), 200),
-              rys::renderSign(QStringLiteral("1004-30=200"), 200));
-    EXPECT_NE(rys::renderSign(QStringLiteral("311=Nachbarort;4;Musterstadt"), 200),
-              rys::renderSign(QStringLiteral("311=Nachbarort;9;Musterstadt"), 200));
+    EXPECT_NE(Rysunki::Obraz_znaku(QStringLiteral("274-30"), 200),
+              Rysunki::Obraz_znaku(QStringLiteral("274-80"), 200));
+    EXPECT_NE(Rysunki::Obraz_znaku(QStringLiteral("110-10"), 200),
+              Rysunki::Obraz_znaku(QStringLiteral("110-12"), 200));
+    EXPECT_NE(Rysunki::Obraz_znaku(QStringLiteral("1004-30=100"), 200),
+              Rysunki::Obraz_znaku(QStringLiteral("1004-30=200"), 200));
+    EXPECT_NE(Rysunki::Obraz_znaku(QStringLiteral("311=Nachbarort;4;Musterstadt"), 200),
+              Rysunki::Obraz_znaku(QStringLiteral("311=Nachbarort;9;Musterstadt"), 200));
     // characters that mean something in XML are written as text
-    EXPECT_TRUE(rys::signFileValid(QStringLiteral("310=A<B&C;Kreis \"D\"")));
+    EXPECT_TRUE(Rysunki::Sprawdz_plik_znaku(QStringLiteral("310=A<B&C;Kreis \"D\"")));
 }
 
 struct ZlyKod {
@@ -211,7 +211,7 @@ struct ZlyKod {
     const char *fragment; // of the message
 };
 
-TEST_F(Znaki, ZleKodySaOdrzucane)
+TEST_F(Znaki, BadCodesAreRefused)
 {
     const ZlyKod tabela[] = {
         {"999", "unknown sign"},
@@ -226,9 +226,9 @@ TEST_F(Znaki, ZleKodySaOdrzucane)
     };
     for (const ZlyKod &z : tabela) {
         SCOPED_TRACE(z.kod);
-        const QString problem = rys::signProblem(QString::fromUtf8(z.kod));
+        const QString problem = Rysunki::Problem_znaku(QString::fromUtf8(z.kod));
         EXPECT_TRUE(problem.contains(QString::fromUtf8(z.fragment))) << problem.toStdString();
-        EXPECT_TRUE(rys::renderSign(QString::fromUtf8(z.kod), 100).isNull());
+        EXPECT_TRUE(Rysunki::Obraz_znaku(QString::fromUtf8(z.kod), 100).isNull());
     }
 }
 
@@ -238,8 +238,8 @@ QStringList znakiBanku()
 {
     QStringList kody;
     for (const QString &f :
-         QDir(kFragen).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
-        QFile plik(QDir(kFragen).filePath(f));
+         QDir(KATALOG_ZRODEL).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile plik(QDir(KATALOG_ZRODEL).filePath(f));
         if (!plik.open(QIODevice::ReadOnly))
             continue;
         // read as the generator reads them, with the bank tool's reader
@@ -261,33 +261,33 @@ QStringList znakiBanku()
                     kody << reszta.mid(kreska + 1);
             } else {
                 // the junction's own reader says which signs stand at its arms
-                const std::map<QString, rys::JunctionKind> rodzaje = {
-                    {"kreuzung", rys::JunctionKind::Crossing},
-                    {"einmuendung", rys::JunctionKind::TJunction},
-                    {"kreisverkehr", rys::JunctionKind::Roundabout}};
+                const std::map<QString, Rysunki::RodzajSkrzyzowania> rodzaje = {
+                    {"kreuzung", Rysunki::RodzajSkrzyzowania::Czterowlotowe},
+                    {"einmuendung", Rysunki::RodzajSkrzyzowania::Trojwlotowe},
+                    {"kreisverkehr", Rysunki::RodzajSkrzyzowania::Rondo}};
                 const auto it = rodzaje.find(rodzaj);
-                rys::Junction skrzyzowanie;
+                Rysunki::Skrzyzowanie skrzyzowanie;
                 QString blad;
                 if (it == rodzaje.end())
                     continue;
-                if (!rys::parseJunction(it->second, reszta, &skrzyzowanie, &blad))
+                if (!Rysunki::Czytaj_skrzyzowanie(it->second, reszta, &skrzyzowanie, &blad))
                     ADD_FAILURE() << scena.toStdString() << ": " << blad.toStdString();
-                for (const rys::ArmSign &znak : skrzyzowanie.signs)
-                    kody << znak.codes;
+                for (const Rysunki::ZnakRamienia &znak : skrzyzowanie.znaki)
+                    kody << znak.kody;
             }
         }
     }
     return kody;
 }
 
-TEST_F(Znaki, KazdyZnakBankuMaSwojPlik)
+TEST_F(Znaki, EverySignOfTheBankHasItsFile)
 {
     const QStringList kody = znakiBanku();
     EXPECT_GT(kody.size(), 100);
     for (const QString &kod : kody) {
         SCOPED_TRACE(kod.toStdString());
-        EXPECT_EQ(rys::signProblem(kod), QString());
-        EXPECT_TRUE(QFile::exists(rys::signFilePath(kod)));
+        EXPECT_EQ(Rysunki::Problem_znaku(kod), QString());
+        EXPECT_TRUE(QFile::exists(Rysunki::Sciezka_znaku(kod)));
     }
 }
 

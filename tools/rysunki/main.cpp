@@ -8,8 +8,8 @@
 //       are drawn from the SVG files in FRAGEN_DIR/../zeichen.
 //   tamvik-rysunki --sheet IN_DIR OUT_PREFIX
 //       contact sheets OUT_PREFIX-01.png, ... of the JPEGs in IN_DIR.
+#include "Rysowanie.h"
 #include "Zrodlo.h"
-#include "render.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -32,27 +32,27 @@ namespace {
 
 // Qt's own chatter (for instance about the runtime directory of the
 // offscreen platform) would drown the scene errors; only fatal messages stay.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
+void wyciszKomunikaty(QtMsgType typ, const QMessageLogContext &, const QString &komunikat)
 {
-    if (type == QtFatalMsg || type == QtCriticalMsg) {
-        const QByteArray b = msg.toLocal8Bit();
+    if (typ == QtFatalMsg || typ == QtCriticalMsg) {
+        const QByteArray b = komunikat.toLocal8Bit();
         std::fprintf(stderr, "%s\n", b.constData());
     }
 }
 
-void printErr(const QString &s)
+void wypiszBlad(const QString &s)
 {
     const QByteArray b = s.toLocal8Bit();
     std::fprintf(stderr, "%s\n", b.constData());
 }
 
-struct Job {
-    QString picture;
-    QString scene;
-    QString where; // file:line of the Szene line
+struct Zadanie {
+    QString rysunek;
+    QString scena;
+    QString gdzie; // file:line of the Szene line
 };
 
-bool validPictureName(const QString &n)
+bool poprawnaNazwaRysunku(const QString &n)
 {
     if (n.isEmpty() || n.size() > 8)
         return false;
@@ -70,170 +70,176 @@ bool validPictureName(const QString &n)
 // names of all pictures that a block mentions (also blocks without a scene:
 // their pictures are kept). Returns false when the file or a block of it could
 // not be read.
-bool readFile(const QString &path, std::vector<Job> *jobs, QSet<QString> *named, int *errors)
+bool czytajPlik(const QString &sciezka, std::vector<Zadanie> *zadania, QSet<QString> *nazwane,
+                int *bledy)
 {
-    QFile f(path);
-    const QString shown = QFileInfo(path).fileName();
+    QFile f(sciezka);
+    const QString pokazany = QFileInfo(sciezka).fileName();
     if (!f.open(QIODevice::ReadOnly)) {
-        printErr(QStringLiteral("%1: cannot read").arg(shown));
-        ++*errors;
+        wypiszBlad(QStringLiteral("%1: cannot read").arg(pokazany));
+        ++*bledy;
         return false;
     }
-    const QByteArray bytes = f.readAll();
-    std::vector<BladZrodla> faults;
-    const std::vector<PytanieZrodla> blocks =
-        Czytaj_zrodlo(bytes.toStdString(), shown.toStdString(), faults);
-    for (const BladZrodla &fault : faults)
-        printErr(QString::fromStdString(fault.tekst()));
-    *errors += int(faults.size());
-    for (const PytanieZrodla &block : blocks) {
-        const QString picture = QString::fromStdString(Utf8_bez_dopelnienia(block.pytanie.Rysunek));
-        if (picture.isEmpty())
+    const QByteArray bajty = f.readAll();
+    std::vector<BladZrodla> bledyZrodla;
+    const std::vector<PytanieZrodla> bloki =
+        Czytaj_zrodlo(bajty.toStdString(), pokazany.toStdString(), bledyZrodla);
+    for (const BladZrodla &bladZrodla : bledyZrodla)
+        wypiszBlad(QString::fromStdString(bladZrodla.tekst()));
+    *bledy += int(bledyZrodla.size());
+    for (const PytanieZrodla &blok : bloki) {
+        const QString rysunek = QString::fromStdString(Utf8_bez_dopelnienia(blok.pytanie.Rysunek));
+        if (rysunek.isEmpty())
             continue;
-        if (!validPictureName(picture)) {
-            printErr(QStringLiteral("%1:%2: malformed picture name '%3'")
-                         .arg(shown)
-                         .arg(block.wiersz)
-                         .arg(picture));
-            ++*errors;
+        if (!poprawnaNazwaRysunku(rysunek)) {
+            wypiszBlad(QStringLiteral("%1:%2: malformed picture name '%3'")
+                           .arg(pokazany)
+                           .arg(blok.wiersz)
+                           .arg(rysunek));
+            ++*bledy;
             continue;
         }
-        named->insert(picture);
-        if (block.wierszSceny > 0)
-            jobs->push_back({picture, QString::fromStdString(block.scena),
-                             QStringLiteral("%1:%2").arg(shown).arg(block.wierszSceny)});
+        nazwane->insert(rysunek);
+        if (blok.wierszSceny > 0)
+            zadania->push_back({rysunek, QString::fromStdString(blok.scena),
+                                QStringLiteral("%1:%2").arg(pokazany).arg(blok.wierszSceny)});
     }
-    return faults.empty();
+    return bledyZrodla.empty();
 }
 
-QByteArray encodeJpeg(const QImage &img)
+QByteArray kodujJpeg(const QImage &obraz)
 {
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    QImageWriter w(&buf, "jpeg");
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    QImageWriter w(&bufor, "jpeg");
     w.setQuality(85);
     w.setOptimizedWrite(true);
-    if (!w.write(img))
+    if (!w.write(obraz))
         return {};
-    return bytes;
+    return bajty;
 }
 
 // Writes only when the content differs, so unchanged pictures keep their
 // time stamps.
-bool writeIfChanged(const QString &path, const QByteArray &data)
+bool zapiszGdyZmieniony(const QString &sciezka, const QByteArray &dane)
 {
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly)) {
-        if (old.readAll() == data)
+    QFile stary(sciezka);
+    if (stary.open(QIODevice::ReadOnly)) {
+        if (stary.readAll() == dane)
             return true;
-        old.close();
+        stary.close();
     }
-    QFile f(path);
+    QFile f(sciezka);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return f.write(data) == data.size();
+    return f.write(dane) == dane.size();
 }
 
-int renderAll(const QString &inDir, const QString &outDir)
+int rysujWszystkie(const QString &katalogWejscia, const QString &katalogWyjscia)
 {
-    QDir in(inDir);
-    if (!in.exists()) {
-        printErr(QStringLiteral("%1: no such directory").arg(inDir));
+    QDir wejscie(katalogWejscia);
+    if (!wejscie.exists()) {
+        wypiszBlad(QStringLiteral("%1: no such directory").arg(katalogWejscia));
         return 2;
     }
-    if (!QDir().mkpath(outDir)) {
-        printErr(QStringLiteral("%1: cannot create directory").arg(outDir));
+    if (!QDir().mkpath(katalogWyjscia)) {
+        wypiszBlad(QStringLiteral("%1: cannot create directory").arg(katalogWyjscia));
         return 2;
     }
-    const QStringList files = in.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    std::vector<Job> jobs;
-    QSet<QString> named;
-    int errors = 0;
-    bool allRead = true;
-    for (const QString &f : files)
-        allRead = readFile(in.filePath(f), &jobs, &named, &errors) && allRead;
+    const QStringList pliki = wejscie.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    std::vector<Zadanie> zadania;
+    QSet<QString> nazwane;
+    int bledy = 0;
+    bool wszystkieWczytane = true;
+    for (const QString &f : pliki)
+        wszystkieWczytane =
+            czytajPlik(wejscie.filePath(f), &zadania, &nazwane, &bledy) && wszystkieWczytane;
 
-    QHash<QString, QString> done; // picture -> scene already rendered
-    QDir out(outDir);
-    int written = 0;
-    for (const Job &j : jobs) {
-        const auto it = done.constFind(j.picture);
-        if (it != done.constEnd()) {
-            if (it.value() != j.scene) {
-                printErr(QStringLiteral("%1: picture '%2' already has another scene")
-                             .arg(j.where, j.picture));
-                ++errors;
+    QHash<QString, QString> gotowe; // picture -> scene already rendered
+    QDir wyjscie(katalogWyjscia);
+    int zapisane = 0;
+    for (const Zadanie &j : zadania) {
+        const auto it = gotowe.constFind(j.rysunek);
+        if (it != gotowe.constEnd()) {
+            if (it.value() != j.scena) {
+                wypiszBlad(QStringLiteral("%1: picture '%2' already has another scene")
+                               .arg(j.gdzie, j.rysunek));
+                ++bledy;
             }
             continue;
         }
-        if (j.scene.isEmpty()) {
-            printErr(QStringLiteral("%1: empty scene").arg(j.where));
-            ++errors;
+        if (j.scena.isEmpty()) {
+            wypiszBlad(QStringLiteral("%1: empty scene").arg(j.gdzie));
+            ++bledy;
             continue;
         }
-        QImage img;
-        QString err;
-        if (!rys::renderScene(j.scene, &img, &err)) {
-            printErr(QStringLiteral("%1: %2").arg(j.where, err));
-            ++errors;
+        QImage obraz;
+        QString blad;
+        if (!Rysunki::Rysuj_scene(j.scena, &obraz, &blad)) {
+            wypiszBlad(QStringLiteral("%1: %2").arg(j.gdzie, blad));
+            ++bledy;
             continue;
         }
-        done.insert(j.picture, j.scene);
-        const QByteArray data = encodeJpeg(img);
-        if (data.isEmpty()
-            || !writeIfChanged(out.filePath(j.picture + QStringLiteral(".jpg")), data)) {
-            printErr(QStringLiteral("%1: cannot write picture '%2'").arg(j.where, j.picture));
-            ++errors;
+        gotowe.insert(j.rysunek, j.scena);
+        const QByteArray dane = kodujJpeg(obraz);
+        if (dane.isEmpty()
+            || !zapiszGdyZmieniony(wyjscie.filePath(j.rysunek + QStringLiteral(".jpg")), dane)) {
+            wypiszBlad(QStringLiteral("%1: cannot write picture '%2'").arg(j.gdzie, j.rysunek));
+            ++bledy;
             continue;
         }
-        ++written;
+        ++zapisane;
     }
     // Pictures nobody names any more; a block that could not be read may name
     // one, so then none goes.
-    const QStringList existing = allRead
-        ? out.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files, QDir::Name)
+    const QStringList istniejace = wszystkieWczytane
+        ? wyjscie.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.JPG")}, QDir::Files,
+                            QDir::Name)
         : QStringList();
-    for (const QString &f : existing) {
-        if (!named.contains(QFileInfo(f).completeBaseName()))
-            out.remove(f);
+    for (const QString &f : istniejace) {
+        if (!nazwane.contains(QFileInfo(f).completeBaseName()))
+            wyjscie.remove(f);
     }
-    std::fprintf(stdout, "%d pictures, %d errors\n", written, errors);
-    return errors > 0 ? 1 : 0;
+    std::fprintf(stdout, "%d pictures, %d errors\n", zapisane, bledy);
+    return bledy > 0 ? 1 : 0;
 }
 
-int contactSheets(const QString &inDir, const QString &prefix)
+int arkuszePodgladu(const QString &katalogWejscia, const QString &przedrostek)
 {
-    QDir in(inDir);
-    const QStringList files = in.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-    if (files.isEmpty()) {
-        printErr(QStringLiteral("%1: no pictures").arg(inDir));
+    QDir wejscie(katalogWejscia);
+    const QStringList pliki = wejscie.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    if (pliki.isEmpty()) {
+        wypiszBlad(QStringLiteral("%1: no pictures").arg(katalogWejscia));
         return 2;
     }
-    const int cols = 3, rows = 3, cellW = rys::kWidth + 10, cellH = rys::kHeight + 34;
-    const int perSheet = cols * rows;
-    int page = 0;
-    for (qsizetype first = 0; first < files.size(); first += perSheet) {
-        QImage sheet(cols * cellW + 10, rows * cellH + 10, QImage::Format_RGB32);
-        sheet.fill(QColor(0x50, 0x50, 0x50));
-        QPainter p(&sheet);
+    const int kolumny = 3, wiersze = 3, szerKomorki = Rysunki::SZEROKOSC_RYSUNKU + 10,
+              wysKomorki = Rysunki::WYSOKOSC_RYSUNKU + 34;
+    const int naArkusz = kolumny * wiersze;
+    int strona = 0;
+    for (qsizetype pierwszy = 0; pierwszy < pliki.size(); pierwszy += naArkusz) {
+        QImage arkusz(kolumny * szerKomorki + 10, wiersze * wysKomorki + 10, QImage::Format_RGB32);
+        arkusz.fill(QColor(0x50, 0x50, 0x50));
+        QPainter p(&arkusz);
         p.setRenderHint(QPainter::Antialiasing);
-        for (qsizetype i = first; i < std::min(files.size(), first + perSheet); ++i) {
-            const int k = int(i - first);
-            const int x = 10 + (k % cols) * cellW, y = 10 + (k / cols) * cellH;
-            QImage img(in.filePath(files[i]));
-            p.drawImage(QPointF(x, y), img);
-            rys::textCap(p, files[i], {x + rys::kWidth / 2.0, y + rys::kHeight + 13.0}, 13,
-                         rys::kWidth, Qt::white, false);
+        for (qsizetype i = pierwszy; i < std::min(pliki.size(), pierwszy + naArkusz); ++i) {
+            const int k = int(i - pierwszy);
+            const int x = 10 + (k % kolumny) * szerKomorki, y = 10 + (k / kolumny) * wysKomorki;
+            QImage obraz(wejscie.filePath(pliki[i]));
+            p.drawImage(QPointF(x, y), obraz);
+            Rysunki::Pisz_tekst(
+                p, pliki[i],
+                {x + Rysunki::SZEROKOSC_RYSUNKU / 2.0, y + Rysunki::WYSOKOSC_RYSUNKU + 13.0}, 13,
+                Rysunki::SZEROKOSC_RYSUNKU, Qt::white, false);
         }
         p.end();
-        const QString name =
-            QStringLiteral("%1-%2.png").arg(prefix).arg(++page, 2, 10, QLatin1Char('0'));
-        if (!sheet.save(name)) {
-            printErr(QStringLiteral("%1: cannot write").arg(name));
+        const QString nazwa =
+            QStringLiteral("%1-%2.png").arg(przedrostek).arg(++strona, 2, 10, QLatin1Char('0'));
+        if (!arkusz.save(nazwa)) {
+            wypiszBlad(QStringLiteral("%1: cannot write").arg(nazwa));
             return 2;
         }
-        std::fprintf(stdout, "%s\n", name.toLocal8Bit().constData());
+        std::fprintf(stdout, "%s\n", nazwa.toLocal8Bit().constData());
     }
     return 0;
 }
@@ -242,19 +248,19 @@ int contactSheets(const QString &inDir, const QString &prefix)
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quietMessages);
+    qInstallMessageHandler(wyciszKomunikaty);
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("--sheet"))
-        return contactSheets(args[2], args[3]);
-    if (args.size() != 3 || args[1].startsWith(QLatin1String("--"))) {
-        printErr(QStringLiteral("usage: tamvik-rysunki FRAGEN_DIR OUT_DIR\n"
-                                "       tamvik-rysunki --sheet IN_DIR OUT_PREFIX"));
+    QGuiApplication aplikacja(argc, argv);
+    const QStringList argumenty = aplikacja.arguments();
+    if (argumenty.size() == 4 && argumenty[1] == QLatin1String("--sheet"))
+        return arkuszePodgladu(argumenty[2], argumenty[3]);
+    if (argumenty.size() != 3 || argumenty[1].startsWith(QLatin1String("--"))) {
+        wypiszBlad(QStringLiteral("usage: tamvik-rysunki FRAGEN_DIR OUT_DIR\n"
+                                  "       tamvik-rysunki --sheet IN_DIR OUT_PREFIX"));
         return 2;
     }
     // the sign files live beside the question files
-    rys::setSignDirectory(QDir::cleanPath(args[1] + QStringLiteral("/../zeichen")));
-    return renderAll(args[1], args[2]);
+    Rysunki::Ustaw_katalog_znakow(QDir::cleanPath(argumenty[1] + QStringLiteral("/../zeichen")));
+    return rysujWszystkie(argumenty[1], argumenty[2]);
 }
