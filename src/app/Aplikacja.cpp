@@ -7,9 +7,34 @@
 
 #include <QKeyEvent>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Every hand-over builds a new window and frees the one it leaves: its backing store
+// (1.9 MB at 800 x 600) and its picture (up to 0.7 MB). By default the C library hands
+// memory freed at the top of the heap back to the system, and the next window takes it
+// again page by page, each page a fault that costs more than drawing it. The heap keeps up
+// to this much freed memory for the next window instead; blocks up to the same size come
+// from the heap (a window at a device pixel ratio of 2 needs 7.7 MB).
+constexpr int PAMIEC_DO_PONOWNEGO_UZYCIA = 8 * 1024 * 1024;
+
+void zatrzymajZwolnionaPamiec()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, PAMIEC_DO_PONOWNEGO_UZYCIA);
+    mallopt(M_TRIM_THRESHOLD, PAMIEC_DO_PONOWNEGO_UZYCIA);
+#endif
+}
+
+} // namespace
+
 Aplikacja::Aplikacja(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    zatrzymajZwolnionaPamiec();
     setApplicationName(TYTUL_PROGRAMU);
     Ustaw_zegar([] { return std::uint64_t(platforma().Zegar()); });
     Ustaw_przekazanie(&Przekaz);
