@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     // The bytes as a picture: a picture the rule lets through stays within its bounds.
     const OcenaJpeg ocena =
         Ocen_jpeg(std::string_view(reinterpret_cast<const char *>(dane), rozmiar));
-    if (ocena.dozwolony()
+    if (ocena.Dozwolony()
         && (ocena.pamiec > MAKS_PAMIEC_RYSUNKU || ocena.probki > MAKS_PROBKI_RYSUNKU
             || ocena.skany > MAKS_SKANY_RYSUNKU))
         std::abort();
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     const std::optional<Objasnienie> wpis = Czytaj_objasnienie(PLIK_OBJASNIEN, nr);
     const PlikObjasnien calosc = Rozbierz_objasnienia(bajty);
     const bool jest = rozmiar <= MAKS_PLIK_OBJASNIEN && nr >= 1 && nr <= LICZBA_REKORDOW
-        && !calosc.rekordy[std::size_t(nr)].pusty();
+        && !calosc.rekordy[std::size_t(nr)].Pusty();
     if (wpis.has_value() != jest || (wpis && *wpis != calosc.rekordy[std::size_t(nr)]))
         std::abort();
     return 0;

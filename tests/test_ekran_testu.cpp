@@ -88,7 +88,7 @@ protected:
     {
         std::vector<int> wynik;
         for (int i = 1; i <= 18; ++i) {
-            if (numer(i)->tlo() == Kolor::Zolty)
+            if (numer(i)->Tlo() == Kolor::Zolty)
                 wynik.push_back(i);
         }
         return wynik;
@@ -122,11 +122,11 @@ TEST_F(Ekran_testu, Opening_showsAFreshTestAtPositionOne)
     EXPECT_EQ(pytanie(), Tekst_pytania(Wylosowane[1]));
     EXPECT_EQ(zolte(), std::vector<int>{1});
     for (int i = 2; i <= 18; ++i)
-        EXPECT_EQ(numer(i)->tlo(), Kolor::Zielony) << i;
+        EXPECT_EQ(numer(i)->Tlo(), Kolor::Zielony) << i;
     for (int i = 1; i <= 18; ++i)
         EXPECT_TRUE(litery(i)->text().isEmpty()) << i;
     for (const char *n : {"cmdA", "cmdB", "cmdC"})
-        EXPECT_EQ(przycisk(n)->kolor(), Kolor::PrzyciskNiebieski) << n;
+        EXPECT_EQ(przycisk(n)->Kolor(), Kolor::PrzyciskNiebieski) << n;
     EXPECT_FALSE(przycisk("cmdPrev")->isEnabled());
     EXPECT_TRUE(przycisk("cmdNext")->isEnabled());
     for (const char *n : {"lblKoniec", "lblTekst", "lblKCzas"})
@@ -157,10 +157,10 @@ TEST_F(Ekran_testu, Layout_controlsOfThisScreenAtTheirPlaces)
     for (const auto &[nazwa, napis] : napisy)
         EXPECT_EQ(przycisk(nazwa)->text(), QString::fromUtf8(napis)) << nazwa;
     for (const char *n : {"lblText1", "lblTime", "lblOdp1"})
-        EXPECT_TRUE(etykieta(n)->przezroczysta()) << n;
-    EXPECT_EQ(etykieta("lblText1")->kolorTekstu(), Kolor::Czerwony);
-    EXPECT_EQ(etykieta("lblTime")->kolorTekstu(), Kolor::Bialy);
-    EXPECT_EQ(litery(5)->kolorTekstu(), Kolor::JasnyZielony);
+        EXPECT_TRUE(etykieta(n)->Przezroczysta()) << n;
+    EXPECT_EQ(etykieta("lblText1")->Kolor_tekstu(), Kolor::Czerwony);
+    EXPECT_EQ(etykieta("lblTime")->Kolor_tekstu(), Kolor::Bialy);
+    EXPECT_EQ(litery(5)->Kolor_tekstu(), Kolor::JasnyZielony);
 }
 
 // --- clock
@@ -329,15 +329,15 @@ TEST_F(Ekran_testu, Answers_clickingTwiceRestoresRowAndFlag)
 
         klik(cmd->objectName());
         EXPECT_EQ(Odpowiedzi[1][a], -1);
-        EXPECT_EQ(cmd->kolor(), Kolor::Zielony);
-        EXPECT_EQ(lbl->tlo(), Kolor::Zielony);
-        EXPECT_EQ(lbl->kolorTekstu(), Kolor::Bialy);
+        EXPECT_EQ(cmd->Kolor(), Kolor::Zielony);
+        EXPECT_EQ(lbl->Tlo(), Kolor::Zielony);
+        EXPECT_EQ(lbl->Kolor_tekstu(), Kolor::Bialy);
 
         klik(cmd->objectName());
         EXPECT_EQ(Odpowiedzi[1][a], 0);
-        EXPECT_EQ(cmd->kolor(), Kolor::PrzyciskNiebieski);
-        EXPECT_EQ(lbl->tlo(), Kolor::PrzyciskNiebieski);
-        EXPECT_EQ(lbl->kolorTekstu(), Kolor::Czarny);
+        EXPECT_EQ(cmd->Kolor(), Kolor::PrzyciskNiebieski);
+        EXPECT_EQ(lbl->Tlo(), Kolor::PrzyciskNiebieski);
+        EXPECT_EQ(lbl->Kolor_tekstu(), Kolor::Czarny);
     }
 }
 
@@ -345,11 +345,11 @@ TEST_F(Ekran_testu, Answers_keptPerPositionAndShownAgainOnReturn)
 {
     klawisz('b');
     klawisz('n');
-    EXPECT_EQ(przycisk("cmdB")->kolor(), Kolor::PrzyciskNiebieski) << "position 2 is fresh";
+    EXPECT_EQ(przycisk("cmdB")->Kolor(), Kolor::PrzyciskNiebieski) << "position 2 is fresh";
     klawisz('c');
     klawisz('v');
-    EXPECT_EQ(przycisk("cmdB")->kolor(), Kolor::Zielony);
-    EXPECT_EQ(przycisk("cmdC")->kolor(), Kolor::PrzyciskNiebieski);
+    EXPECT_EQ(przycisk("cmdB")->Kolor(), Kolor::Zielony);
+    EXPECT_EQ(przycisk("cmdC")->Kolor(), Kolor::PrzyciskNiebieski);
     EXPECT_EQ(litery(1)->text(), QStringLiteral("B"));
     EXPECT_EQ(litery(2)->text(), QStringLiteral("C"));
 }
@@ -362,8 +362,8 @@ TEST_F(Ekran_testu, Answers_aFlagOtherThanMinusOneShowsAsNotTicked)
         Odpowiedzi[2][1] = flaga;
         klik("cmdNext");
         ASSERT_EQ(NrPyt, 2);
-        EXPECT_EQ(przycisk("cmdB")->kolor(), Kolor::PrzyciskNiebieski);
-        EXPECT_EQ(etykieta("lblOdpB")->tlo(), Kolor::PrzyciskNiebieski);
+        EXPECT_EQ(przycisk("cmdB")->Kolor(), Kolor::PrzyciskNiebieski);
+        EXPECT_EQ(etykieta("lblOdpB")->Tlo(), Kolor::PrzyciskNiebieski);
         // A not-ticked face toggles to ticked.
         klik("cmdB");
         EXPECT_EQ(Odpowiedzi[2][1], -1);
@@ -428,7 +428,7 @@ TEST_F(Ekran_testu, Paging_clampsAfterNeinAtBothEnds)
         EXPECT_EQ(pytanie(), Tekst_pytania(Wylosowane[p.pozycja])) << "read and shown again";
         EXPECT_EQ(zolte(), std::vector<int>{p.pozycja});
         EXPECT_FALSE(przycisk(p.przycisk)->isEnabled());
-        EXPECT_EQ(przycisk("cmdA")->kolor(), Kolor::Zielony) << "the tick is kept";
+        EXPECT_EQ(przycisk("cmdA")->Kolor(), Kolor::Zielony) << "the tick is kept";
     }
 }
 
@@ -464,11 +464,11 @@ TEST_F(Ekran_testu, Paging_anUnreadableRecordKeepsTheTestAtItsQuestion)
         EXPECT_EQ(Okna().size(), 1);
         EXPECT_EQ(NrPyt, 2);
         EXPECT_EQ(pytanie(), widziane);
-        EXPECT_EQ(przycisk("cmdC")->kolor(), Kolor::Zielony);
+        EXPECT_EQ(przycisk("cmdC")->Kolor(), Kolor::Zielony);
         EXPECT_EQ(Odpowiedzi[2][2], -1);
         EXPECT_EQ(litery(2)->text(), QStringLiteral("C"));
-        EXPECT_EQ(numer(2)->tlo(), Kolor::Zolty);
-        EXPECT_EQ(numer(3)->tlo(), Kolor::Zielony);
+        EXPECT_EQ(numer(2)->Tlo(), Kolor::Zolty);
+        EXPECT_EQ(numer(3)->Tlo(), Kolor::Zielony);
         EXPECT_EQ(zegar(), czas);
         EXPECT_TRUE(Kontrolka<QTimer>(okno, QStringLiteral("Timer1"))->isActive());
         tyknij(1);
@@ -627,7 +627,7 @@ TEST_F(Ekran_testu, NewTest_startsAfreshFromTheOpeningSequence)
             EXPECT_EQ(Odpowiedzi[i][a], 0);
     }
     for (const char *n : {"cmdA", "cmdB", "cmdC"})
-        EXPECT_EQ(przycisk(n)->kolor(), Kolor::PrzyciskNiebieski) << n;
+        EXPECT_EQ(przycisk(n)->Kolor(), Kolor::PrzyciskNiebieski) << n;
 }
 
 // --- rendering

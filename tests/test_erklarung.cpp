@@ -252,10 +252,10 @@ TEST_F(Objasnienia, Window_isBorderlessBlueAndCentredOverTheScreen)
     }
     auto *cmdZamknij = Kontrolka<Przycisk>(okno, QStringLiteral("cmdZamknij"));
     EXPECT_EQ(cmdZamknij->text(), QStringLiteral("&Schließen"));
-    EXPECT_EQ(cmdZamknij->kolor(), Kolor::PrzyciskNiebieski);
+    EXPECT_EQ(cmdZamknij->Kolor(), Kolor::PrzyciskNiebieski);
     EXPECT_EQ(cmdZamknij->font(), Czcionka_przycisku());
     EXPECT_EQ(okno->focusWidget(), cmdZamknij);
-    EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblLitery"))->kolorTekstu(), Kolor::Zolty);
+    EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblLitery"))->Kolor_tekstu(), Kolor::Zolty);
 }
 
 struct Tresc {
@@ -572,10 +572,10 @@ struct Stan_ekranu {
             QString opis = w->objectName() + u' ' + QString::number(w->isEnabled())
                 + QString::number(w->isVisible());
             if (auto *p = qobject_cast<Przycisk *>(w))
-                opis += u' ' + p->kolor().name() + u' ' + p->text();
+                opis += u' ' + p->Kolor().name() + u' ' + p->text();
             if (auto *e = qobject_cast<Etykieta *>(w))
-                opis += u' ' + e->tlo().name() + e->kolorTekstu().name()
-                    + QString::number(e->przezroczysta()) + u' ' + e->text() + u' '
+                opis += u' ' + e->Tlo().name() + e->Kolor_tekstu().name()
+                    + QString::number(e->Przezroczysta()) + u' ' + e->text() + u' '
                     + QString::number(e->geometry().width());
             s.kontrolki << opis;
         }

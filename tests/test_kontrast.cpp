@@ -106,7 +106,7 @@ QList<Etykieta *> Przezroczyste(const QWidget *okno)
 {
     QList<Etykieta *> etykiety;
     for (Etykieta *lbl : okno->findChildren<Etykieta *>()) {
-        if (lbl->przezroczysta())
+        if (lbl->Przezroczysta())
             etykiety << lbl;
     }
     return etykiety;
@@ -169,7 +169,7 @@ TEST_P(Kontrast_etykiet, TransparentLabels_keepTheirContrastOverTheLogoTiles)
     double najmniejszy_udzial = najgorszy;
     QString przy_najgorszym, przy_udziale;
     for (const Etykieta *lbl : etykiety) {
-        const QColor tekst = lbl->kolorTekstu();
+        const QColor tekst = lbl->Kolor_tekstu();
         const Pomiar pomiar = Zmierz(tekst, Obszar_w_oknie(lbl, okno), pod, bez_kafli);
         if (pomiar.piksele == 0)
             continue;

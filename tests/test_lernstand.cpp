@@ -313,7 +313,7 @@ TEST_P(Pruefe, ErrorListFollowsTheCountedVerdicts)
             Wybierz(nauka, 20);
         else
             for (const char *c : {"cmdA", "cmdB", "cmdC"}) // ticks back to nothing
-                if (Kontrolka<Przycisk>(nauka, QString::fromLatin1(c))->kolor() == Kolor::Zielony)
+                if (Kontrolka<Przycisk>(nauka, QString::fromLatin1(c))->Kolor() == Kolor::Zielony)
                     Kliknij(nauka, QString::fromLatin1(c));
         Sprawdz(nauka, k.dobrze);
     }
@@ -383,7 +383,7 @@ TEST_P(Klawisz_W, LoadsTheNextOfTheListAsTheNumberListWould)
         if (oczekiwany <= 0) {
             EXPECT_EQ(p.beepy, beepy + (oczekiwany == 0 ? 1 : 0));
             EXPECT_EQ(Pokazany(nauka), przed);
-            EXPECT_EQ(Kontrolka<Przycisk>(nauka, QStringLiteral("cmdA"))->kolor(), Kolor::Zielony);
+            EXPECT_EQ(Kontrolka<Przycisk>(nauka, QStringLiteral("cmdA"))->Kolor(), Kolor::Zielony);
             continue;
         }
         EXPECT_EQ(p.beepy, beepy);
@@ -391,7 +391,7 @@ TEST_P(Klawisz_W, LoadsTheNextOfTheListAsTheNumberListWould)
         EXPECT_EQ(NrPyt, oczekiwany);
         EXPECT_EQ(lista->currentText(), QString::number(oczekiwany));
         for (const char *c : {"cmdA", "cmdB", "cmdC"})
-            EXPECT_EQ(Kontrolka<Przycisk>(nauka, QString::fromLatin1(c))->kolor(),
+            EXPECT_EQ(Kontrolka<Przycisk>(nauka, QString::fromLatin1(c))->Kolor(),
                       Kolor::PrzyciskNiebieski);
         EXPECT_TRUE(Tekst(nauka, QStringLiteral("lblWynik")).isEmpty());
         EXPECT_EQ(NaukaOdp[0] | NaukaOdp[1] | NaukaOdp[2], 0);

@@ -737,7 +737,7 @@ TEST(Zrodlo_sceny, TheReaderKeepsEachBlocksSceneAndItsLine)
     const std::string tekst = zrodlo(20);
     std::vector<BladZrodla> bledy;
     const std::vector<PytanieZrodla> pytania = Czytaj_zrodlo(tekst, "bank.txt", bledy);
-    ASSERT_TRUE(bledy.empty()) << bledy.front().tekst();
+    ASSERT_TRUE(bledy.empty()) << bledy.front().Tekst();
     ASSERT_EQ(pytania.size(), 20U);
     // the source's lines, numbered from 1
     std::vector<std::string> wiersze{""};

@@ -77,7 +77,7 @@ protected:
     // The record whose texts are on show, read from the question label ("Frage n").
     int pokazany() const { return etykieta("lblPytanie")->text().trimmed().mid(6).toInt(); }
 
-    bool zaznaczony(int a) const { return cmdOdp(a)->kolor() == Kolor::Zielony; }
+    bool zaznaczony(int a) const { return cmdOdp(a)->Kolor() == Kolor::Zielony; }
     bool nicNieZaznaczone() const
     {
         for (int a = 0; a < 3; ++a) {
@@ -89,12 +89,12 @@ protected:
 
     bool wynikUkryty() const
     {
-        return lblWynik()->przezroczysta() && lblWynik()->text().isEmpty()
+        return lblWynik()->Przezroczysta() && lblWynik()->text().isEmpty()
             && lblWynik()->geometry() == PUSTY_WYNIK;
     }
     bool wynikPokazany() const
     {
-        return !lblWynik()->przezroczysta() && lblWynik()->tlo() == Cyjan
+        return !lblWynik()->Przezroczysta() && lblWynik()->Tlo() == Cyjan
             && !lblWynik()->text().isEmpty();
     }
 
@@ -139,7 +139,7 @@ TEST_F(Nauka, Layout_controlsStandWhereTheScreenPutsThem)
               QStringLiteral("Kreuze richtige Antworten an, und danach klick PRÜFE.") + NOWA_LINIA
                   + QStringLiteral("Du kannst auch schnell zu der gewünschten Frage gehen indem "
                                    "du sie aus der oben ausgewickelten Liste wählst."));
-    EXPECT_EQ(etykieta("lblPodp")->kolorTekstu(), Kolor::Zolty);
+    EXPECT_EQ(etykieta("lblPodp")->Kolor_tekstu(), Kolor::Zolty);
     EXPECT_EQ(etykieta("lblTekst")->text(), QStringLiteral("Willst du sicher die Lehre beenden?"));
     const std::pair<const char *, const char *> napisy[] = {
         {"cmdSprawdz", "&Prüfe"}, {"cmdKoniec", "&Ende"}, {"cmdA", "&A"},     {"cmdB", "&B"},
@@ -161,7 +161,7 @@ TEST_F(Nauka, Layout_controlsStandWhereTheScreenPutsThem)
     EXPECT_FALSE(panelWidoczny());
     EXPECT_FALSE(etykieta("lblKoniec")->isVisible());
     EXPECT_TRUE(wynikUkryty());
-    EXPECT_EQ(lblWynik()->kolorTekstu(), QColor(255, 128, 0));
+    EXPECT_EQ(lblWynik()->Kolor_tekstu(), QColor(255, 128, 0));
 }
 
 TEST_F(Nauka, Opening_startsAtRecordOneWithNothingTicked)
@@ -257,7 +257,7 @@ TEST_F(Nauka, Walk_allRecordsInOrderWithRightVerdicts)
         }
         klawisz(Qt::Key_P);
         ASSERT_EQ(lblWynik()->text(), BRAVO) << "record " << n;
-        ASSERT_EQ(lblWynik()->kolorTekstu(), ZielonyWyniku);
+        ASSERT_EQ(lblWynik()->Kolor_tekstu(), ZielonyWyniku);
         klawisz(Qt::Key_N);
     }
     EXPECT_EQ(NrPyt, 490);
@@ -391,7 +391,7 @@ TEST_P(Nauka_werdykt, PruefeJudgesTheTickedSet_andAgainUnchanged)
         klik("cmdSprawdz");
         EXPECT_TRUE(wynikPokazany());
         EXPECT_EQ(lblWynik()->text(), w.tekst);
-        EXPECT_EQ(lblWynik()->kolorTekstu(), w.dobry ? ZielonyWyniku : Kolor::Czerwony);
+        EXPECT_EQ(lblWynik()->Kolor_tekstu(), w.dobry ? ZielonyWyniku : Kolor::Czerwony);
         EXPECT_EQ(PlatformaTestowa::Ta().beepy, w.dobry ? 0 : raz);
     }
     // Judging changes no tick.

@@ -160,7 +160,7 @@ TEST(Plik_objasnien, EveryFaultyLineIsNamedOnce)
         wiersze.push_back(u.wiersz);
     EXPECT_EQ(wiersze, (std::vector<int>{3, 4, 5, 6, 7}));
     EXPECT_EQ(plik.rekordy[7].Quelle, "§ 8");
-    EXPECT_TRUE(plik.rekordy[8].pusty());
+    EXPECT_TRUE(plik.rekordy[8].Pusty());
 }
 
 } // namespace

@@ -194,7 +194,7 @@ TEST_P(Dziwna_flaga, IsNotShownAsCorrectAndThePositionIsAlwaysWrong)
         const QString n = QString::number(i);
         EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPOdp" + n)->text(), "B") << i;
         EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblOdp" + n)->text(), i % 2 ? "B" : "AB") << i;
-        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPyt" + n)->tlo(), Kolor::Czerwony) << i;
+        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPyt" + n)->Tlo(), Kolor::Czerwony) << i;
     }
 
     // The learning screen judges the same way: B alone is not the answer, and the answer
@@ -203,7 +203,7 @@ TEST_P(Dziwna_flaga, IsNotShownAsCorrectAndThePositionIsAlwaysWrong)
     ASSERT_TRUE(Przekaz(Cel::Nauka, nullptr));
     auto *nauka = Biezacy<frmNauka>();
     ASSERT_TRUE(nauka);
-    EXPECT_EQ(Kontrolka<Przycisk>(nauka, "cmdA")->kolor(), Kolor::PrzyciskNiebieski)
+    EXPECT_EQ(Kontrolka<Przycisk>(nauka, "cmdA")->Kolor(), Kolor::PrzyciskNiebieski)
         << "shown as not ticked";
     QTest::keyClick(nauka, Qt::Key_B);
     QTest::keyClick(nauka, Qt::Key_P);

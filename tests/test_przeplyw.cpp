@@ -228,7 +228,7 @@ TEST_P(Przeplyw_runda, ARoundThroughTheTestScreenEndedByJaOrByTheClock)
     EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblEgzamin")->text(), "UNBESTANDENE PRÜFUNG");
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         const QString n = QString::number(i);
-        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPyt" + n)->tlo(),
+        EXPECT_EQ(Kontrolka<Etykieta>(wyniki, "lblPyt" + n)->Tlo(),
                   zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
             << i;
         const QString dane = Kontrolka<Etykieta>(wyniki, "lblOdp" + n)->text();
@@ -268,10 +268,10 @@ TEST_F(Przeplyw, APassedRoundDoesNotBlink)
     EXPECT_EQ(Zle, 2);
     auto *lblEgzamin = Kontrolka<Etykieta>(wyniki, "lblEgzamin");
     EXPECT_EQ(lblEgzamin->text(), "BESTANDENE PRÜFUNG");
-    const QColor kolor = lblEgzamin->kolorTekstu();
+    const QColor kolor = lblEgzamin->Kolor_tekstu();
     for (int tik = 0; tik < 4; ++tik)
         wyniki->Timer1_Timer();
-    EXPECT_EQ(lblEgzamin->kolorTekstu(), kolor);
+    EXPECT_EQ(lblEgzamin->Kolor_tekstu(), kolor);
 }
 
 } // namespace

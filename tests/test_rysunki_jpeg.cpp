@@ -108,10 +108,10 @@ class Regula : public testing::TestWithParam<Ocena>
 TEST_P(Regula, JudgesThePictureFromItsMarkers)
 {
     const OcenaJpeg ocena = Ocen_jpeg(GetParam().bajty());
-    EXPECT_EQ(ocena.dozwolony(), GetParam().dozwolony) << ocena.usterka;
+    EXPECT_EQ(ocena.Dozwolony(), GetParam().dozwolony) << ocena.usterka;
     EXPECT_NE(ocena.usterka.find(GetParam().usterka), std::string::npos) << ocena.usterka;
-    EXPECT_LE(ocena.pamiec, ocena.dozwolony() ? MAKS_PAMIEC_RYSUNKU : ocena.pamiec);
-    EXPECT_LE(ocena.probki, ocena.dozwolony() ? MAKS_PROBKI_RYSUNKU : ocena.probki);
+    EXPECT_LE(ocena.pamiec, ocena.Dozwolony() ? MAKS_PAMIEC_RYSUNKU : ocena.pamiec);
+    EXPECT_LE(ocena.probki, ocena.Dozwolony() ? MAKS_PROBKI_RYSUNKU : ocena.probki);
 }
 
 const Ocena OCENY[] = {

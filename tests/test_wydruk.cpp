@@ -260,7 +260,7 @@ TEST_F(Wydruk, CountAndListFollowOneRuleWithAStrangeFlag)
     frmWyniki *okno = wyniki();
     ASSERT_TRUE(okno);
     EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblZle"))->text(), QStringLiteral("1"));
-    EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblPyt5"))->tlo(), Kolor::Czerwony);
+    EXPECT_EQ(Kontrolka<Etykieta>(okno, QStringLiteral("lblPyt5"))->Tlo(), Kolor::Czerwony);
     drukuj(QStringLiteral("Jan"), QStringLiteral("Kowalski"), false);
     ASSERT_EQ(dokumenty().size(), 1u);
     Porownaj(dokumenty()[0],

@@ -103,7 +103,7 @@ TEST_F(Wyglad, Button_faceShowsExactlyItsColour)
     auto *cmd = new Przycisk(okno.get(), QStringLiteral("cmdProbe"), QStringLiteral("&Nächste"));
     Umiesc(cmd, 0, 0, 1695, 615);
     for (const QColor &kolor : {Kolor::PrzyciskNiebieski, Kolor::Zielony, Kolor::Zolty}) {
-        cmd->ustawKolor(kolor);
+        cmd->Ustaw_kolor(kolor);
         for (const bool dostepny : {true, false}) {
             cmd->setEnabled(dostepny);
             const QImage obraz = Obraz(cmd);
@@ -151,14 +151,14 @@ TEST_F(Wyglad, Label_transparentShowsWhatLiesBeneath)
 
     auto *lbl = new Etykieta(okno.get(), QStringLiteral("lblProbe"));
     Umiesc(lbl, 0, 0, 3000, 1500);
-    EXPECT_TRUE(lbl->przezroczysta());
+    EXPECT_TRUE(lbl->Przezroczysta());
     EXPECT_EQ(Obraz(okno.get()).pixelColor(50, 50), QColor(Qt::magenta));
 
-    lbl->ustawTlo(Kolor::Zolty);
-    EXPECT_FALSE(lbl->przezroczysta());
+    lbl->Ustaw_tlo(Kolor::Zolty);
+    EXPECT_FALSE(lbl->Przezroczysta());
     EXPECT_EQ(Obraz(okno.get()).pixelColor(50, 50), Kolor::Zolty);
 
-    lbl->ustawPrzezroczysta();
+    lbl->Ustaw_przezroczysta();
     EXPECT_EQ(Obraz(okno.get()).pixelColor(50, 50), QColor(Qt::magenta));
 }
 
@@ -166,7 +166,7 @@ TEST_F(Wyglad, Label_plainTextAndAClickSignal)
 {
     auto *lbl = new Etykieta(okno.get(), QStringLiteral("lblProbe"), QStringLiteral("<b>1</b>"));
     EXPECT_EQ(lbl->textFormat(), Qt::PlainText);
-    QSignalSpy kliki(lbl, &Etykieta::klik);
+    QSignalSpy kliki(lbl, &Etykieta::Klik);
     Umiesc(lbl, 0, 0, 375, 375);
     okno->show();
     QTest::mouseClick(lbl, Qt::LeftButton);
@@ -183,10 +183,10 @@ const StanWiersza NIEZAZNACZONY{Kolor::PrzyciskNiebieski, Kolor::PrzyciskNiebies
 
 void Sprawdz(const Wiersz &w, const StanWiersza &s)
 {
-    EXPECT_EQ(w.cmd->kolor(), s.twarz);
-    EXPECT_EQ(w.lbl->tlo(), s.tlo);
-    EXPECT_FALSE(w.lbl->przezroczysta());
-    EXPECT_EQ(w.lbl->kolorTekstu(), s.tekst);
+    EXPECT_EQ(w.cmd->Kolor(), s.twarz);
+    EXPECT_EQ(w.lbl->Tlo(), s.tlo);
+    EXPECT_FALSE(w.lbl->Przezroczysta());
+    EXPECT_EQ(w.lbl->Kolor_tekstu(), s.tekst);
 }
 
 TEST_F(Wyglad, Rows_showFromFlags)
@@ -213,7 +213,7 @@ TEST_F(Wyglad, Rows_toggleByFaceColour)
                                                       {Kolor::Zolty, 0}};
     for (const auto &[twarz, flaga] : tabela) {
         SCOPED_TRACE(twarz.name().toStdString());
-        wiersze[0].cmd->ustawKolor(twarz);
+        wiersze[0].cmd->Ustaw_kolor(twarz);
         EXPECT_EQ(Przelacz(wiersze[0]), flaga);
         Sprawdz(wiersze[0], flaga == -1 ? ZAZNACZONY : NIEZAZNACZONY);
     }
@@ -281,20 +281,20 @@ TEST_F(Wyglad, Panel_hiddenAtFirstThenShownAndHiddenAsAWhole)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         EXPECT_EQ(w->parentWidget(), obszar);
     }
-    EXPECT_FALSE(panel.widoczny());
+    EXPECT_FALSE(panel.Widoczny());
     EXPECT_EQ(panel.lblTekst->geometry(), QRect(Px(1920), Px(1680), Px(3735), Px(855)));
     EXPECT_EQ(panel.cmdNie->geometry(), QRect(Px(3960), Px(2640), Px(1695), Px(615)));
-    EXPECT_EQ(panel.lblTekst->kolorTekstu(), Kolor::Czerwony);
+    EXPECT_EQ(panel.lblTekst->Kolor_tekstu(), Kolor::Czerwony);
     EXPECT_TRUE(panel.lblTekst->alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(panel.lblTekst->font().bold());
     EXPECT_DOUBLE_EQ(panel.lblTekst->font().pointSizeF(), 13.5);
     EXPECT_EQ(panel.cmdTak->text(), QStringLiteral("&JA"));
     EXPECT_EQ(panel.cmdNie->text(), QStringLiteral("&NEIN"));
 
-    panel.pokaz();
+    panel.Pokaz();
     for (QWidget *w : cztery)
         EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
-    EXPECT_TRUE(panel.widoczny());
+    EXPECT_TRUE(panel.Widoczny());
     okno->show();
     const QImage obraz = Obraz(okno.get());
     const QPoint ramka = panel.lblKoniec->mapTo(okno.get(), QPoint(5, 5));
@@ -302,7 +302,7 @@ TEST_F(Wyglad, Panel_hiddenAtFirstThenShownAndHiddenAsAWhole)
     const QPoint tak = panel.cmdTak->mapTo(okno.get(), QPoint(5, 5));
     EXPECT_EQ(obraz.pixelColor(tak), Kolor::PrzyciskNiebieski);
 
-    panel.ukryj();
+    panel.Ukryj();
     for (QWidget *w : cztery)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
 }

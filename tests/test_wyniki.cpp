@@ -109,7 +109,7 @@ TEST_P(Wyniki_werdykt, CountsColoursAndVerdictFollowTheWrongPositions)
     EXPECT_EQ(K(w, "lblZle")->text(), QString::number(zle));
     EXPECT_EQ(K(w, "lblDobre")->text(), QString::number(18 - zle));
     for (int i = 1; i <= 18; ++i) {
-        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(), p.zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
+        EXPECT_EQ(Etykieta_pozycji(w, i)->Tlo(), p.zle.count(i) ? Kolor::Czerwony : Kolor::Zielony)
             << "number " << i;
         EXPECT_EQ(K(w, QStringLiteral("lblPOdp%1").arg(i))->text(),
                   QString::fromLatin1(LITERY_POPRAWNE[i]))
@@ -117,7 +117,7 @@ TEST_P(Wyniki_werdykt, CountsColoursAndVerdictFollowTheWrongPositions)
     }
     Etykieta *lblEgzamin = K(w, "lblEgzamin");
     EXPECT_EQ(lblEgzamin->text(), p.zdany ? ZDANY : NIEZDANY);
-    EXPECT_EQ(lblEgzamin->kolorTekstu(), p.zdany ? JASKRAWY_ZIELONY : Kolor::Czerwony);
+    EXPECT_EQ(lblEgzamin->Kolor_tekstu(), p.zdany ? JASKRAWY_ZIELONY : Kolor::Czerwony);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, Wyniki_werdykt, testing::ValuesIn(PRZYPADKI),
@@ -135,10 +135,10 @@ TEST_F(Wyniki, GivenLettersShowTheTickedSetsAndNothingForNothingTicked)
     EXPECT_EQ(K(w, "lblOdp7")->text(), "");
     EXPECT_EQ(K(w, "lblOdp12")->text(), "AC");
     EXPECT_EQ(K(w, "lblOdp13")->text(), "A");
-    EXPECT_EQ(Etykieta_pozycji(w, 7)->tlo(), Kolor::Czerwony)
+    EXPECT_EQ(Etykieta_pozycji(w, 7)->Tlo(), Kolor::Czerwony)
         << "nothing ticked where A is correct";
     EXPECT_EQ(K(w, "lblPOdp7")->text(), "A");
-    EXPECT_EQ(K(w, "lblOdp7")->kolorTekstu(), Kolor::JasnyZielony);
+    EXPECT_EQ(K(w, "lblOdp7")->Kolor_tekstu(), Kolor::JasnyZielony);
     EXPECT_EQ(Zle, 3);
 }
 
@@ -151,7 +151,7 @@ TEST_F(Wyniki, NothingTickedAtAllIsEighteenWrong)
     EXPECT_EQ(K(w, "lblZle")->text(), "18");
     EXPECT_EQ(K(w, "lblDobre")->text(), "0");
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(), Kolor::Czerwony) << i;
+        EXPECT_EQ(Etykieta_pozycji(w, i)->Tlo(), Kolor::Czerwony) << i;
     EXPECT_EQ(K(w, "lblEgzamin")->text(), NIEZDANY);
 }
 
@@ -180,10 +180,10 @@ TEST_P(Wyniki_miganie, AFailureBlinksRedAndWhiteStartingRedAPassStaysGreen)
     EXPECT_EQ(timer->interval(), 500);
     Etykieta *lblEgzamin = K(w, "lblEgzamin");
     const QString tekst = lblEgzamin->text();
-    EXPECT_EQ(lblEgzamin->kolorTekstu(), p.kolory[0]);
+    EXPECT_EQ(lblEgzamin->Kolor_tekstu(), p.kolory[0]);
     for (std::size_t tik = 1; tik < p.kolory.size(); ++tik) {
         w->Timer1_Timer();
-        EXPECT_EQ(lblEgzamin->kolorTekstu(), p.kolory[tik]) << "tick " << tik;
+        EXPECT_EQ(lblEgzamin->Kolor_tekstu(), p.kolory[tik]) << "tick " << tik;
     }
     EXPECT_EQ(lblEgzamin->text(), tekst) << "the blink changes the colour only";
 }
@@ -243,9 +243,9 @@ TEST_F(Wyniki, OpeningAgainCountsAfreshFromTheTables)
     EXPECT_EQ(Zle, 3);
     EXPECT_EQ(K(w, "lblZle")->text(), "3");
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(),
+        EXPECT_EQ(Etykieta_pozycji(w, i)->Tlo(),
                   (i == 2 || i == 5 || i == 11) ? Kolor::Czerwony : Kolor::Zielony);
-    EXPECT_EQ(K(w, "lblEgzamin")->kolorTekstu(), Kolor::Czerwony) << "the blink starts red again";
+    EXPECT_EQ(K(w, "lblEgzamin")->Kolor_tekstu(), Kolor::Czerwony) << "the blink starts red again";
     EXPECT_TRUE(K<QTimer>(w, "Timer1")->isActive());
     EXPECT_FALSE(Formularz_otwarty(w));
 
@@ -257,7 +257,7 @@ TEST_F(Wyniki, OpeningAgainCountsAfreshFromTheTables)
     w = Biezacy<frmWyniki>();
     EXPECT_EQ(Zle, 0);
     for (int i = 1; i <= 18; ++i)
-        EXPECT_EQ(Etykieta_pozycji(w, i)->tlo(), Kolor::Zielony) << i;
+        EXPECT_EQ(Etykieta_pozycji(w, i)->Tlo(), Kolor::Zielony) << i;
     EXPECT_EQ(K(w, "lblEgzamin")->text(), ZDANY);
 }
 
@@ -335,7 +335,7 @@ TEST_F(Wyniki, AboutBox_eachLinkLiesOnALineOfItsOwn)
         int pierwszy = -1, ostatni = -1;
         for (int y = pod.top(); y <= pod.bottom(); ++y) {
             for (int x = pod.left(); x <= pod.right(); ++x) {
-                if (opis.pixelColor(x, y) != lblOpis->tlo()) {
+                if (opis.pixelColor(x, y) != lblOpis->Tlo()) {
                     ++tusz;
                     pierwszy = pierwszy < 0 ? y : pierwszy;
                     ostatni = y;

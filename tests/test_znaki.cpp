@@ -247,7 +247,7 @@ QStringList znakiBanku()
         const std::vector<PytanieZrodla> pytania =
             Czytaj_zrodlo(plik.readAll().toStdString(), f.toStdString(), bledy);
         for (const BladZrodla &b : bledy)
-            ADD_FAILURE() << b.tekst();
+            ADD_FAILURE() << b.Tekst();
         for (const PytanieZrodla &pytanie : pytania) {
             if (pytanie.wierszSceny == 0)
                 continue;

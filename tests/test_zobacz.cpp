@@ -71,7 +71,7 @@ protected:
     {
         int zolte = 0;
         for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
-            const QColor tlo = lbl(okno, QStringLiteral("lblPyt%1").arg(i))->tlo();
+            const QColor tlo = lbl(okno, QStringLiteral("lblPyt%1").arg(i))->Tlo();
             if (tlo == Kolor::Zolty) {
                 ++zolte;
                 EXPECT_EQ(i, NrPyt) << "the yellow number is not the current position";
@@ -90,7 +90,7 @@ protected:
             const Przycisk *przycisk = cmd(okno, QString::fromLatin1(nazwy[a]));
             const QColor oczekiwany =
                 Odpowiedzi[NrPyt][a] == -1 ? Kolor::Zielony : Kolor::PrzyciskNiebieski;
-            EXPECT_EQ(przycisk->kolor(), oczekiwany) << nazwy[a] << " at " << NrPyt;
+            EXPECT_EQ(przycisk->Kolor(), oczekiwany) << nazwy[a] << " at " << NrPyt;
             EXPECT_FALSE(przycisk->isEnabled()) << nazwy[a];
         }
     }
@@ -127,10 +127,10 @@ TEST_F(Przeglad, LayoutAndTexts)
     };
     for (const auto &[nazwa, tekst] : etykiety)
         EXPECT_EQ(lbl(okno, QString::fromLatin1(nazwa))->text(), tekst) << nazwa;
-    EXPECT_EQ(lbl(okno, QStringLiteral("lblBlad"))->kolorTekstu(), Kolor::Czerwony);
-    EXPECT_EQ(lbl(okno, QStringLiteral("lblGood"))->kolorTekstu(), Kolor::Zolty);
+    EXPECT_EQ(lbl(okno, QStringLiteral("lblBlad"))->Kolor_tekstu(), Kolor::Czerwony);
+    EXPECT_EQ(lbl(okno, QStringLiteral("lblGood"))->Kolor_tekstu(), Kolor::Zolty);
     EXPECT_TRUE(lbl(okno, QStringLiteral("lblGood"))->alignment() & Qt::AlignRight);
-    EXPECT_EQ(lbl(okno, QStringLiteral("lblTekst"))->kolorTekstu(), Kolor::JasnyZielony);
+    EXPECT_EQ(lbl(okno, QStringLiteral("lblTekst"))->Kolor_tekstu(), Kolor::JasnyZielony);
 
     EXPECT_EQ(cmd(okno, QStringLiteral("cmdA"))->text(), QStringLiteral("A"));
     EXPECT_EQ(cmd(okno, QStringLiteral("cmdB"))->text(), QStringLiteral("B"));
@@ -178,9 +178,9 @@ TEST_F(Przeglad, LetterColumns)
         const Etykieta *dane = lbl(okno, QStringLiteral("lblOdp%1").arg(p.pozycja));
         const Etykieta *poprawne = lbl(okno, QStringLiteral("lblPOdp%1").arg(p.pozycja));
         EXPECT_EQ(dane->text(), p.tekst) << "position " << p.pozycja;
-        EXPECT_EQ(dane->kolorTekstu(), p.kolor) << "position " << p.pozycja;
+        EXPECT_EQ(dane->Kolor_tekstu(), p.kolor) << "position " << p.pozycja;
         EXPECT_EQ(poprawne->text(), QString::fromStdString(Litery_poprawne(p.pozycja)));
-        EXPECT_EQ(poprawne->kolorTekstu(), Kolor::Zolty) << "position " << p.pozycja;
+        EXPECT_EQ(poprawne->Kolor_tekstu(), Kolor::Zolty) << "position " << p.pozycja;
     }
     // A right answer shows identical letters in both columns.
     for (const int i : {1, 18, 5, 12}) {

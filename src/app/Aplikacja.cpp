@@ -36,7 +36,7 @@ Aplikacja::Aplikacja(int &argc, char **argv)
 {
     zatrzymajZwolnionaPamiec();
     setApplicationName(TYTUL_PROGRAMU);
-    Ustaw_zegar([] { return std::uint64_t(platforma().Zegar()); });
+    Ustaw_zegar([] { return std::uint64_t(Biezaca_platforma().Zegar()); });
     Ustaw_przekazanie(&Przekaz);
 }
 

@@ -19,14 +19,14 @@ namespace {
 
 // Beside the program's own folder: the installed bank (bin/../share/tamvikb), then the bank
 // of the build tree (the program and the folder bank/ side by side).
-QStringList Katalogi_zapasowe()
+QStringList katalogiZapasowe()
 {
     const QDir program(QCoreApplication::applicationDirPath());
     return {QDir::cleanPath(program.filePath(QStringLiteral(TAMVIK_BANK_INSTALACJI))),
             QDir::cleanPath(program.filePath(QStringLiteral("bank")))};
 }
 
-void Pokaz_uzycie()
+void pokazUzycie()
 {
     std::printf(
         "Usage: tamvikb [toolkit options]\n"
@@ -76,7 +76,7 @@ struct Wiadomosc {
 };
 std::vector<Wiadomosc> wstrzymane;
 
-void Obserwuj_start(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
+void obserwujStart(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst)
 {
     if (typ == QtFatalMsg) {
         // The toolkit gives up only here when it has no display to open; it would abort.
@@ -108,11 +108,11 @@ std::optional<int> Odrzuc_nieznane_opcje(int argc, char **argv)
     return std::nullopt;
 }
 
-Straz_wyswietlacza::Straz_wyswietlacza()
-    : m_poprzedni(qInstallMessageHandler(&Obserwuj_start))
+StrazWyswietlacza::StrazWyswietlacza()
+    : m_poprzedni(qInstallMessageHandler(&obserwujStart))
 { }
 
-Straz_wyswietlacza::~Straz_wyswietlacza()
+StrazWyswietlacza::~StrazWyswietlacza()
 {
     qInstallMessageHandler(m_poprzedni);
     for (const Wiadomosc &w : wstrzymane) {
@@ -129,7 +129,7 @@ std::optional<int> Odpowiedz_na_opcje(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            Pokaz_uzycie();
+            pokazUzycie();
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -152,7 +152,7 @@ void Wybierz_katalog_banku()
     // then the one to use, or to report as unreadable.
     if (Jest_wpisem(PLIK_PYTAN))
         return;
-    for (const QString &katalog : Katalogi_zapasowe()) {
+    for (const QString &katalog : katalogiZapasowe()) {
         if (QFileInfo::exists(katalog + QLatin1Char('/') + QString::fromLatin1(PLIK_PYTAN))) {
             QDir::setCurrent(katalog);
             return;

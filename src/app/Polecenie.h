@@ -25,13 +25,13 @@ std::optional<int> Odrzuc_nieznane_opcje(int argc, char **argv);
 // program says in one line on the error output that it needs a graphical display and ends
 // with status 1, where the toolkit would abort. The toolkit's messages of a start that
 // works are passed on when the guard goes.
-class Straz_wyswietlacza
+class StrazWyswietlacza
 {
 public:
-    Straz_wyswietlacza();
-    ~Straz_wyswietlacza();
-    Straz_wyswietlacza(const Straz_wyswietlacza &) = delete;
-    Straz_wyswietlacza &operator=(const Straz_wyswietlacza &) = delete;
+    StrazWyswietlacza();
+    ~StrazWyswietlacza();
+    StrazWyswietlacza(const StrazWyswietlacza &) = delete;
+    StrazWyswietlacza &operator=(const StrazWyswietlacza &) = delete;
 
 private:
     QtMessageHandler m_poprzedni;

@@ -37,7 +37,7 @@ bool Przekaz(Cel cel, QWidget *biezacy)
     Ekran *nowy = utworz(cel);
     if (const Blad blad = nowy->Form_Load()) {
         delete nowy;
-        platforma().Komunikat(biezacy, QString::fromStdString(Opis_bledu(blad)));
+        Biezaca_platforma().Komunikat(biezacy, QString::fromStdString(Opis_bledu(blad)));
         return false;
     }
     Nazwij_kontrolki(nowy);

@@ -8,7 +8,7 @@ int main(int argc, char **argv)
         return *kod;
     if (const std::optional<int> kod = Odrzuc_nieznane_opcje(argc, argv))
         return *kod;
-    std::optional<Straz_wyswietlacza> straz(std::in_place);
+    std::optional<StrazWyswietlacza> straz(std::in_place);
     Aplikacja aplikacja(argc, argv);
     straz.reset();
     // The toolkit has taken its own options out of argv.

@@ -5,7 +5,7 @@
 namespace {
 
 // 0x80..0xFF; 0x00..0x7F are ASCII.
-constexpr char16_t gornaPolowa[128] = {
+constexpr char16_t GORNA_POLOWA[128] = {
     0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021, 0xFFFD, 0x2030, 0x0160, 0x2039,
     0x015A, 0x0164, 0x017D, 0x0179, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
@@ -23,7 +23,7 @@ constexpr char16_t gornaPolowa[128] = {
 
 char16_t Znak_cp1250(std::uint8_t bajt)
 {
-    return bajt < 0x80 ? char16_t(bajt) : gornaPolowa[bajt - 0x80];
+    return bajt < 0x80 ? char16_t(bajt) : GORNA_POLOWA[bajt - 0x80];
 }
 
 int Bajt_cp1250(char32_t znak)
@@ -33,7 +33,7 @@ int Bajt_cp1250(char32_t znak)
     if (znak == 0xFFFD)
         return -1;
     for (int i = 0; i < 128; ++i) {
-        if (gornaPolowa[i] == znak)
+        if (GORNA_POLOWA[i] == znak)
             return 0x80 + i;
     }
     return -1;
@@ -61,7 +61,7 @@ void Dopisz_utf8(std::string &cel, char32_t znak)
 namespace {
 
 // The length of the sequence a lead byte opens, 0 for a byte no sequence starts with.
-int Dlugosc_sekwencji(std::uint8_t b)
+int dlugoscSekwencji(std::uint8_t b)
 {
     if (b < 0x80)
         return 1;
@@ -77,19 +77,19 @@ int Dlugosc_sekwencji(std::uint8_t b)
 // The character of the sequence of `dlugosc` bytes at the start of `sekwencja`; nothing
 // for a continuation byte out of place, an overlong form, a surrogate or a value past
 // U+10FFFF.
-std::optional<char32_t> Znak_sekwencji(std::string_view sekwencja, int dlugosc)
+std::optional<char32_t> znakSekwencji(std::string_view sekwencja, int dlugosc)
 {
-    static constexpr std::uint8_t bityPierwszego[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr std::uint8_t BITY_PIERWSZEGO[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     // The smallest character each length may carry; below it the form is overlong.
-    static constexpr char32_t najmniejszy[5] = {0, 0, 0x80, 0x800, 0x10000};
-    char32_t znak = std::uint8_t(sekwencja[0]) & bityPierwszego[dlugosc];
+    static constexpr char32_t NAJMNIEJSZY[5] = {0, 0, 0x80, 0x800, 0x10000};
+    char32_t znak = std::uint8_t(sekwencja[0]) & BITY_PIERWSZEGO[dlugosc];
     for (int k = 1; k < dlugosc; ++k) {
         const auto c = std::uint8_t(sekwencja[std::size_t(k)]);
         if ((c >> 6) != 2)
             return std::nullopt;
         znak = (znak << 6) | (c & 0x3F);
     }
-    if (znak < najmniejszy[dlugosc] || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF))
+    if (znak < NAJMNIEJSZY[dlugosc] || znak > 0x10FFFF || (znak >= 0xD800 && znak <= 0xDFFF))
         return std::nullopt;
     return znak;
 }
@@ -100,10 +100,10 @@ bool Dekoduj_utf8(std::string_view tekst, std::u32string &wynik)
 {
     wynik.clear();
     for (std::size_t i = 0; i < tekst.size();) {
-        const int dlugosc = Dlugosc_sekwencji(std::uint8_t(tekst[i]));
+        const int dlugosc = dlugoscSekwencji(std::uint8_t(tekst[i]));
         if (dlugosc == 0 || tekst.size() - i < std::size_t(dlugosc))
             return false;
-        const std::optional<char32_t> znak = Znak_sekwencji(tekst.substr(i), dlugosc);
+        const std::optional<char32_t> znak = znakSekwencji(tekst.substr(i), dlugosc);
         if (!znak)
             return false;
         wynik += *znak;

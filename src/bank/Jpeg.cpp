@@ -16,7 +16,7 @@ public:
     { }
 
     // The next byte, or -1 at the end of the file or on an error.
-    int bajt()
+    int Bajt()
     {
         if (m_i == m_n) {
             m_baza += static_cast<std::int64_t>(m_n);
@@ -33,17 +33,17 @@ public:
     }
 
     // Big-endian 16 bits, or -1.
-    int slowo()
+    int Slowo()
     {
-        const int a = bajt();
-        const int b = bajt();
+        const int a = Bajt();
+        const int b = Bajt();
         return a < 0 || b < 0 ? -1 : (a << 8) | b;
     }
 
-    bool pomin(int ile)
+    bool Pomin(int ile)
     {
         for (int i = 0; i < ile; ++i) {
-            if (bajt() < 0)
+            if (Bajt() < 0)
                 return false;
         }
         return true;
@@ -71,11 +71,11 @@ struct Ramka {
 // The next marker: fill bytes 0xFF skipped; -1 when none follows.
 int znacznik(Strumien &s)
 {
-    int b = s.bajt();
+    int b = s.Bajt();
     if (b != 0xFF)
         return -1;
     while (b == 0xFF)
-        b = s.bajt();
+        b = s.Bajt();
     return b;
 }
 
@@ -90,10 +90,10 @@ std::string czytajRamke(Strumien &s, int dlugosc, int m, Ramka &r)
     if (m != 0xC0 && m != 0xC1 && m != 0xC2 && m != 0xC9 && m != 0xCA)
         return "a kind of JPEG that is not shown (lossless or hierarchical)";
     r.progresywna = m == 0xC2 || m == 0xCA;
-    const int precyzja = s.bajt();
-    r.wys = s.slowo();
-    r.szer = s.slowo();
-    r.liczba = s.bajt();
+    const int precyzja = s.Bajt();
+    r.wys = s.Slowo();
+    r.szer = s.Slowo();
+    r.liczba = s.Bajt();
     if (precyzja < 0 || r.wys < 0 || r.szer < 0 || r.liczba < 0)
         return "the file ends inside its frame header";
     if (precyzja != 8)
@@ -105,9 +105,9 @@ std::string czytajRamke(Strumien &s, int dlugosc, int m, Ramka &r)
     if (r.liczba < 1 || r.liczba > 4 || dlugosc != 8 + 3 * r.liczba)
         return "a frame header of " + std::to_string(r.liczba) + " components";
     for (int i = 0; i < r.liczba; ++i) {
-        s.bajt();
-        const int hv = s.bajt();
-        if (s.bajt() < 0 || hv < 0)
+        s.Bajt();
+        const int hv = s.Bajt();
+        if (s.Bajt() < 0 || hv < 0)
             return "the file ends inside its frame header";
         Skladowa &k = r.skladowe[std::size_t(i)];
         k.h = hv >> 4;
@@ -146,26 +146,26 @@ std::int64_t bloki(const Ramka &r, std::int64_t wiersze)
 int dalszeSkany(Strumien &s)
 {
     int skany = 1;
-    int b = s.bajt();
+    int b = s.Bajt();
     while (b >= 0 && skany <= MAKS_SKANY_RYSUNKU) {
         if (b != 0xFF) {
-            b = s.bajt();
+            b = s.Bajt();
             continue;
         }
-        b = s.bajt();
+        b = s.Bajt();
         if (b == 0x00 || b == 0xFF || (b >= 0xD0 && b <= 0xD7)) {
             if (b != 0xFF)
-                b = s.bajt();
+                b = s.Bajt();
             continue;
         }
         if (b < 0 || b == 0xD9)
             break;
         if (b == 0xDA)
             ++skany;
-        const int dlugosc = s.slowo();
-        if (dlugosc < 2 || !s.pomin(dlugosc - 2))
+        const int dlugosc = s.Slowo();
+        if (dlugosc < 2 || !s.Pomin(dlugosc - 2))
             break;
-        b = s.bajt();
+        b = s.Bajt();
     }
     return skany;
 }
@@ -183,11 +183,11 @@ bool samodzielny(int m)
 // The first scan's header after its length, the frame known.
 std::string pierwszySkan(Strumien &s, int dlugosc, const Ramka &r, bool &wiele)
 {
-    const int skladoweSkanu = s.bajt();
+    const int skladoweSkanu = s.Bajt();
     if (skladoweSkanu < 1)
         return "a damaged scan header";
     wiele = r.progresywna || skladoweSkanu < r.liczba;
-    if (wiele && !s.pomin(dlugosc - 3))
+    if (wiele && !s.Pomin(dlugosc - 3))
         return "the file ends inside a marker";
     return {};
 }
@@ -197,7 +197,7 @@ std::string pierwszySkan(Strumien &s, int dlugosc, const Ramka &r, bool &wiele)
 // a component); the stream then stands at the first scan's data.
 std::string doPierwszegoSkanu(Strumien &s, Ramka &r, bool &wiele)
 {
-    if (s.slowo() != 0xFFD8)
+    if (s.Slowo() != 0xFFD8)
         return "not a JPEG file";
     bool saRamka = false;
     for (;;) {
@@ -206,7 +206,7 @@ std::string doPierwszegoSkanu(Strumien &s, Ramka &r, bool &wiele)
             return "no picture data in the file";
         if (samodzielny(m))
             continue;
-        const int dlugosc = s.slowo();
+        const int dlugosc = s.Slowo();
         if (dlugosc < 2)
             return "a damaged marker";
         if (ramkaSof(m)) {
@@ -217,7 +217,7 @@ std::string doPierwszegoSkanu(Strumien &s, Ramka &r, bool &wiele)
                 return usterka;
         } else if (m == 0xDA) {
             return saRamka ? pierwszySkan(s, dlugosc, r, wiele) : "a scan before its frame header";
-        } else if (!s.pomin(dlugosc - 2)) {
+        } else if (!s.Pomin(dlugosc - 2)) {
             return "the file ends inside a marker";
         }
     }
@@ -262,7 +262,7 @@ OcenaJpeg Ocen_jpeg(const PlikZwykly &plik)
 {
     return Ocen_jpeg([&plik](unsigned char *cel, std::size_t ile,
                              std::int64_t pozycja) { return plik.Czytaj(cel, ile, pozycja); },
-                     plik.tozsamosc().rozmiar);
+                     plik.Tozsamosc().rozmiar);
 }
 
 OcenaJpeg Ocen_jpeg(std::string_view bajty)

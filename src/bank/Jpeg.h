@@ -39,7 +39,7 @@ struct OcenaJpeg {
     std::int64_t pamiec = 0;  // bytes the decoder holds for the coefficients
     std::int64_t probki = 0;  // samples it decodes
 
-    bool dozwolony() const { return usterka.empty(); }
+    bool Dozwolony() const { return usterka.empty(); }
 };
 
 // Reads `ile` bytes at a position into the buffer; the number read, or -1.

@@ -79,9 +79,9 @@ std::string Usterka_rechtsstand(std::string_view data)
     if (rok < 0 || miesiac < 0 || dzien < 0)
         return pokaz + " is not a date of the form YYYY-MM-DD";
     const bool przestepny = (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
-    static constexpr int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int DNI[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (rok < 1900 || miesiac < 1 || miesiac > 12 || dzien < 1
-        || dzien > dni[miesiac - 1] + (miesiac == 2 && przestepny))
+        || dzien > DNI[miesiac - 1] + (miesiac == 2 && przestepny))
         return pokaz + " is not a day of the calendar";
     return {};
 }
@@ -195,7 +195,7 @@ PlikObjasnien Rozbierz_objasnienia(std::string_view bajty)
 std::optional<std::string> Wczytaj_plik_objasnien(const std::string &sciezka)
 {
     const PlikZwykly plik = PlikZwykly::Otworz(sciezka);
-    if (!plik.otwarty() || plik.tozsamosc().rozmiar > std::int64_t(MAKS_PLIK_OBJASNIEN))
+    if (!plik.Otwarty() || plik.Tozsamosc().rozmiar > std::int64_t(MAKS_PLIK_OBJASNIEN))
         return std::nullopt;
     // In pieces and up to one byte past the limit, so that a file growing while it is read
     // ends the read too, and a small file costs no more than its size.
@@ -224,7 +224,7 @@ std::optional<Objasnienie> Czytaj_objasnienie(const std::string &sciezka, int nr
             return std::nullopt;
         PlikObjasnien plik = rozbierz(*bajty, nr);
         Objasnienie &o = plik.rekordy[std::size_t(nr)];
-        if (o.pusty())
+        if (o.Pusty())
             return std::nullopt;
         return std::move(o);
     } catch (const std::exception &) {

@@ -26,7 +26,7 @@ struct Objasnienie {
     std::string Erklaerung;
     std::string Rechtsstand; // YYYY-MM-DD
 
-    bool pusty() const { return Quelle.empty() && Erklaerung.empty() && Rechtsstand.empty(); }
+    bool Pusty() const { return Quelle.empty() && Erklaerung.empty() && Rechtsstand.empty(); }
     bool operator==(const Objasnienie &) const = default;
 };
 

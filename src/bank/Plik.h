@@ -17,8 +17,8 @@ struct TozsamoscPliku {
     std::uint64_t urzadzenie = 0;
     std::uint64_t wezel = 0;
     std::int64_t rozmiar = 0;
-    std::int64_t zmiana_s = 0;
-    std::int64_t zmiana_ns = 0;
+    std::int64_t zmianaS = 0;
+    std::int64_t zmianaNs = 0;
 
     bool operator==(const TozsamoscPliku &) const = default;
 };
@@ -38,9 +38,9 @@ public:
     // otherwise the object stays closed.
     static PlikZwykly Otworz(const std::string &sciezka);
 
-    bool otwarty() const { return m_fd >= 0; }
-    int deskryptor() const { return m_fd; }
-    const TozsamoscPliku &tozsamosc() const { return m_tozsamosc; }
+    bool Otwarty() const { return m_fd >= 0; }
+    int Deskryptor() const { return m_fd; }
+    const TozsamoscPliku &Tozsamosc() const { return m_tozsamosc; }
 
     // Reads up to `ile` bytes at `pozycja`, however the system splits the read; the number
     // read (short at the end of the file), or -1 on an error.

@@ -69,7 +69,7 @@ Blad czytaj(int n, const TozsamoscPliku *wymagany)
         return {Usterka::PozaZakresem, n};
 
     const PlikZwykly plik = PlikZwykly::Otworz(PLIK_PYTAN);
-    if (!plik.otwarty())
+    if (!plik.Otwarty())
         return {Usterka::BrakPliku, n};
     unsigned char bajty[DLUGOSC_REKORDU];
     const long long przeczytane =
@@ -78,11 +78,11 @@ Blad czytaj(int n, const TozsamoscPliku *wymagany)
         return {Usterka::BladOdczytu, n};
     if (przeczytane != sizeof bajty)
         return {Usterka::ZaKrotki, n};
-    if (wymagany && plik.tozsamosc() != *wymagany)
+    if (wymagany && plik.Tozsamosc() != *wymagany)
         return {Usterka::InnyPlik, n};
 
     dekoduj(bajty, Pyt);
-    plikOstatniegoOdczytu = plik.tozsamosc();
+    plikOstatniegoOdczytu = plik.Tozsamosc();
     return {};
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Tytul_poprawny(std::string_view tekst)
+bool tytulPoprawny(std::string_view tekst)
 {
     std::u32string znaki;
     if (!Dekoduj_utf8(tekst, znaki) || znaki.empty() || znaki.size() > std::size_t(MAKS_TYTUL))
@@ -20,7 +20,7 @@ bool Tytul_poprawny(std::string_view tekst)
 }
 
 // "<Nr>: <Titel>" into the range's slot, when the line has that shape and the slot is free.
-void Rozbierz_wiersz(std::string_view w, TytulyZakresow &tytuly)
+void rozbierzWiersz(std::string_view w, TytulyZakresow &tytuly)
 {
     std::size_t i = 0;
     int nr = 0;
@@ -30,7 +30,7 @@ void Rozbierz_wiersz(std::string_view w, TytulyZakresow &tytuly)
         return;
     const std::string_view tytul = w.substr(i + 2);
     std::string &slot = tytuly[std::size_t(nr)];
-    if (slot.empty() && Tytul_poprawny(tytul))
+    if (slot.empty() && tytulPoprawny(tytul))
         slot = std::string(tytul);
 }
 
@@ -53,7 +53,7 @@ TytulyZakresow Rozbierz_tytuly(std::string_view bajty)
             naglowek = false;
             continue;
         }
-        Rozbierz_wiersz(wiersz, tytuly);
+        rozbierzWiersz(wiersz, tytuly);
     }
     return tytuly;
 }

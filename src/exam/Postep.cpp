@@ -21,12 +21,12 @@ std::vector<WynikTestu> testy;
 bool testDoZapisania = false;
 bool wizytaPoliczona = false;
 
-bool Na_liscie(int nr)
+bool naLiscie(int nr)
 {
     return std::find(lista.begin(), lista.end(), nr) != lista.end();
 }
 
-void Usun_z_listy(int nr)
+void usunZListy(int nr)
 {
     const auto it = std::find(lista.begin(), lista.end(), nr);
     if (it == lista.end())
@@ -38,7 +38,7 @@ void Usun_z_listy(int nr)
 }
 
 // A right answer in a test neither counts towards leaving the list nor breaks the row.
-void Zapisz_odpowiedz(int nr, int zakres, bool dobrze, bool naNauce)
+void zapiszOdpowiedz(int nr, int zakres, bool dobrze, bool naNauce)
 {
     if (nr < 1 || nr > LICZBA_REKORDOW)
         return;
@@ -51,11 +51,11 @@ void Zapisz_odpowiedz(int nr, int zakres, bool dobrze, bool naNauce)
     }
     if (!dobrze) {
         p.dobreZRzedu = 0;
-        if (!Na_liscie(nr))
+        if (!naLiscie(nr))
             lista.push_back(nr);
-    } else if (naNauce && Na_liscie(nr) && ++p.dobreZRzedu >= DOBRE_DO_ZEJSCIA) {
+    } else if (naNauce && naLiscie(nr) && ++p.dobreZRzedu >= DOBRE_DO_ZEJSCIA) {
         p.dobreZRzedu = 0;
-        Usun_z_listy(nr);
+        usunZListy(nr);
     }
 }
 
@@ -72,7 +72,7 @@ void Zapisz_test()
         return;
     testDoZapisania = false;
     for (int i = 1; i <= LICZBA_POZYCJI; ++i)
-        Zapisz_odpowiedz(Wylosowane[i], i, !Zla_pozycja(i), false);
+        zapiszOdpowiedz(Wylosowane[i], i, !Zla_pozycja(i), false);
     const int zle = Policz_zle();
     testy.push_back({.zle = zle, .zdany = Zdany(zle)});
 }
@@ -87,7 +87,7 @@ bool Zapisz_sprawdzenie(int nr, int zakres, bool dobrze)
     if (wizytaPoliczona)
         return false;
     wizytaPoliczona = true;
-    Zapisz_odpowiedz(nr, zakres, dobrze, true);
+    zapiszOdpowiedz(nr, zakres, dobrze, true);
     return true;
 }
 
@@ -123,7 +123,7 @@ std::array<PostepZakresu, LICZBA_POZYCJI + 1> Postep_zakresow()
         ++z.pytania;
         if (p.dobrzeZaPierwszym)
             ++z.dobrzeZaPierwszym;
-        if (Na_liscie(int(nr)))
+        if (naLiscie(int(nr)))
             ++z.naLiscie;
     }
     return wynik;

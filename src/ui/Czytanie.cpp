@@ -10,14 +10,14 @@ QPointer<const QWidget> czytajacy; // the window whose text is being read
 
 void Czytaj_lub_przestan(QWidget *okno, const QString &tekst)
 {
-    if (czytajacy == okno && platforma().Czyta()) {
-        platforma().Przestan_czytac();
+    if (czytajacy == okno && Biezaca_platforma().Czyta()) {
+        Biezaca_platforma().Przestan_czytac();
         czytajacy = nullptr;
         return;
     }
-    if (!platforma().Czytaj_na_glos(tekst)) {
+    if (!Biezaca_platforma().Czytaj_na_glos(tekst)) {
         czytajacy = nullptr;
-        platforma().Sygnal();
+        Biezaca_platforma().Sygnal();
         return;
     }
     czytajacy = okno;
@@ -28,7 +28,7 @@ void Przestan_czytac(const QWidget *okno)
     if (!czytajacy || czytajacy != okno)
         return;
     czytajacy = nullptr;
-    platforma().Przestan_czytac();
+    Biezaca_platforma().Przestan_czytac();
 }
 
 QString Tekst_do_czytania(const Etykieta *lblPytanie,

@@ -19,7 +19,7 @@ struct Wpis {
 
 // The default printer; on a system whose queues have none marked default, the first queue.
 // Null only when there is no queue at all.
-QPrinterInfo Wybierz_drukarke()
+QPrinterInfo wybierzDrukarke()
 {
     const QPrinterInfo domyslna = QPrinterInfo::defaultPrinter();
     if (!domyslna.isNull())
@@ -29,7 +29,7 @@ QPrinterInfo Wybierz_drukarke()
 }
 
 // The certificate is laid out for a face with Arial's widths; Liberation Sans has them.
-QFont Czcionka_wydruku(QPrinter *printer)
+QFont czcionkaWydruku(QPrinter *printer)
 {
     QFont czcionka(QStringLiteral("Liberation Sans"));
     czcionka.setStyleHint(QFont::SansSerif);
@@ -52,11 +52,11 @@ struct DrukarkaSystemowa::Stan {
 DrukarkaSystemowa::DrukarkaSystemowa() = default;
 DrukarkaSystemowa::~DrukarkaSystemowa() = default;
 
-BladDruku DrukarkaSystemowa::otworz()
+BladDruku DrukarkaSystemowa::Otworz()
 {
     if (m_stan)
         return m_stan->zakonczony ? BladDruku::PoZakonczeniu : BladDruku::Brak;
-    const QPrinterInfo kolejka = Wybierz_drukarke();
+    const QPrinterInfo kolejka = wybierzDrukarke();
     if (kolejka.isNull())
         return BladDruku::BrakDrukarki;
     auto stan = std::make_unique<Stan>();
@@ -64,14 +64,14 @@ BladDruku DrukarkaSystemowa::otworz()
     if (!stan->printer->isValid())
         return BladDruku::BrakDrukarki;
     stan->printer->setDocName(QStringLiteral("Tamvik B"));
-    stan->czcionka = Czcionka_wydruku(stan->printer.get());
+    stan->czcionka = czcionkaWydruku(stan->printer.get());
     m_stan = std::move(stan);
     return BladDruku::Brak;
 }
 
 BladDruku DrukarkaSystemowa::Ustaw_rozmiar(double punkty)
 {
-    if (const BladDruku kod = otworz(); kod != BladDruku::Brak)
+    if (const BladDruku kod = Otworz(); kod != BladDruku::Brak)
         return kod;
     m_stan->czcionka.setPointSizeF(punkty);
     return BladDruku::Brak;
@@ -79,7 +79,7 @@ BladDruku DrukarkaSystemowa::Ustaw_rozmiar(double punkty)
 
 BladDruku DrukarkaSystemowa::Drukuj_linie(const QString &tekst)
 {
-    if (const BladDruku kod = otworz(); kod != BladDruku::Brak)
+    if (const BladDruku kod = Otworz(); kod != BladDruku::Brak)
         return kod;
     Stan &s = *m_stan;
     const QFontMetricsF miara(s.czcionka, s.printer.get());
@@ -114,7 +114,7 @@ BladDruku DrukarkaSystemowa::Pusta_linia()
 
 BladDruku DrukarkaSystemowa::Zakoncz_dokument()
 {
-    if (const BladDruku kod = otworz(); kod != BladDruku::Brak)
+    if (const BladDruku kod = Otworz(); kod != BladDruku::Brak)
         return kod;
     Stan &s = *m_stan;
     QPainter painter;

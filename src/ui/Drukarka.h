@@ -51,7 +51,7 @@ public:
 
 private:
     struct Stan;
-    BladDruku otworz();
+    BladDruku Otworz();
 
     std::unique_ptr<Stan> m_stan;
 };

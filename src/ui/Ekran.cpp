@@ -42,7 +42,7 @@ bool Ekran::Przejdz(Cel cel)
 
 void Ekran::Blad_odczytu(const Blad &blad, std::optional<Cel> dokad)
 {
-    platforma().Komunikat(this, QString::fromStdString(Opis_bledu(blad)));
+    Biezaca_platforma().Komunikat(this, QString::fromStdString(Opis_bledu(blad)));
     if (dokad)
         Przejdz(*dokad);
 }

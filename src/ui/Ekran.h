@@ -63,7 +63,7 @@ protected:
     void hideEvent(QHideEvent *zdarzenie) override;
 
 private:
-    Tabela_klawiszy m_klawisze;
+    TabelaKlawiszy m_klawisze;
     int m_klawiszWyjscia = 0;
     bool m_zamykany = false; // Zamknij is closing the screen
 };

@@ -15,7 +15,7 @@ namespace {
 void ustawPoleTekstu(Etykieta *lbl)
 {
     lbl->setWordWrap(true);
-    lbl->ustawRamke(true);
+    lbl->Ustaw_ramke(true);
     lbl->setIndent(0);
     lbl->setContentsMargins(2, 1, 2, 0);
 }
@@ -25,15 +25,15 @@ void ustawPoleTekstu(Etykieta *lbl)
 void Ulozenie_logo(QWidget *okno, std::array<QLabel *, 32> &imgLogo)
 {
     const QPixmap logo(QStringLiteral(":/logo.png"));
-    static constexpr double xParzyste[4] = {-1440, 1920, 5280, 8640};
-    static constexpr double xNieparzyste[4] = {0, 3360, 6720, 10080};
+    static constexpr double X_PARZYSTE[4] = {-1440, 1920, 5280, 8640};
+    static constexpr double X_NIEPARZYSTE[4] = {0, 3360, 6720, 10080};
     for (int wiersz = 0; wiersz < 8; ++wiersz) {
         for (int kolumna = 0; kolumna < 4; ++kolumna) {
             const int i = wiersz * 4 + kolumna;
             auto *kafel = new QLabel(okno);
             kafel->setObjectName(QStringLiteral("imgLogo%1").arg(i));
             kafel->setPixmap(logo);
-            const double x = (wiersz % 2 == 0) ? xParzyste[kolumna] : xNieparzyste[kolumna];
+            const double x = (wiersz % 2 == 0) ? X_PARZYSTE[kolumna] : X_NIEPARZYSTE[kolumna];
             Umiesc(kafel, x, wiersz * 720.0, 3360, 765);
             kafel->lower();
             imgLogo[std::size_t(i)] = kafel;
@@ -67,14 +67,14 @@ void Pokaz_z_flagi(const Wiersz &wiersz, std::int16_t flaga)
 {
     const bool zaznaczony = flaga == -1;
     const QColor tlo = zaznaczony ? Kolor::Zielony : Kolor::PrzyciskNiebieski;
-    wiersz.cmd->ustawKolor(tlo);
-    wiersz.lbl->ustawTlo(tlo);
-    wiersz.lbl->ustawKolorTekstu(zaznaczony ? Kolor::Bialy : Kolor::Czarny);
+    wiersz.cmd->Ustaw_kolor(tlo);
+    wiersz.lbl->Ustaw_tlo(tlo);
+    wiersz.lbl->Ustaw_kolor_tekstu(zaznaczony ? Kolor::Bialy : Kolor::Czarny);
 }
 
 std::int16_t Przelacz(const Wiersz &wiersz)
 {
-    const std::int16_t flaga = wiersz.cmd->kolor() == Kolor::PrzyciskNiebieski ? -1 : 0;
+    const std::int16_t flaga = wiersz.cmd->Kolor() == Kolor::PrzyciskNiebieski ? -1 : 0;
     Pokaz_z_flagi(wiersz, flaga);
     return flaga;
 }
@@ -86,8 +86,8 @@ std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_numery(QWidget *rodzic, const 
         auto *lbl = new Etykieta(rodzic, QStringLiteral("lblPyt%1").arg(i), QString::number(i));
         lbl->setFont(Czcionka(Kroj::TimesNewRoman, 12));
         lbl->setAlignment(Qt::AlignCenter);
-        lbl->ustawRamke(true);
-        lbl->ustawTlo(Kolor::Zielony);
+        lbl->Ustaw_ramke(true);
+        lbl->Ustaw_tlo(Kolor::Zielony);
         const double x = i <= 9 ? uklad.x1 : uklad.x2;
         const double y = uklad.y0 + 360.0 * ((i - 1) % 9);
         Umiesc(lbl, x, y, 375, 375);
@@ -104,7 +104,7 @@ std::array<Etykieta *, LICZBA_POZYCJI + 1> Utworz_litery(QWidget *rodzic, const 
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         auto *lbl = new Etykieta(rodzic, prefiks + QString::number(i));
         lbl->setFont(Czcionka(Kroj::TimesNewRoman, 14.25));
-        lbl->ustawKolorTekstu(kolorTekstu);
+        lbl->Ustaw_kolor_tekstu(kolorTekstu);
         const double x = i <= 9 ? uklad.x1 : uklad.x2;
         const double y = uklad.y0 + 360.0 * ((i - 1) % 9);
         Umiesc(lbl, x, y, 855, 375);
@@ -120,9 +120,9 @@ Nawigacja Utworz_nawigacje(QWidget *okno, const QString &tekstKonca)
     Umiesc_przycisk(n.cmdPrev, 7560, 4800);
     n.lblKategoria = new Etykieta(okno, QStringLiteral("lblKategoria"), QStringLiteral("<>"));
     n.lblKategoria->setFont(Czcionka(Kroj::MsSansSerif, 24));
-    n.lblKategoria->ustawKolorTekstu(Kolor::Bialy);
+    n.lblKategoria->Ustaw_kolor_tekstu(Kolor::Bialy);
     n.lblKategoria->setAlignment(Qt::AlignCenter);
-    n.lblKategoria->ustawRamke(true);
+    n.lblKategoria->Ustaw_ramke(true);
     Umiesc(n.lblKategoria, 9360, 4800, 735, 615);
     n.cmdNext = new Przycisk(okno, QStringLiteral("cmdNext"), QStringLiteral("&Nächste"));
     Umiesc_przycisk(n.cmdNext, 10200, 4800);
@@ -146,8 +146,8 @@ ObszarPytania Utworz_obszar_pytania(QWidget *okno)
     o.lblPytanie = new Etykieta(okno, QStringLiteral("lblPytanie"));
     o.lblPytanie->setFont(Czcionka(Kroj::Arial, 12));
     ustawPoleTekstu(o.lblPytanie);
-    o.lblPytanie->ustawTlo(Kolor::Zolty);
-    o.lblPytanie->ustawKolorTekstu(Kolor::Czarny);
+    o.lblPytanie->Ustaw_tlo(Kolor::Zolty);
+    o.lblPytanie->Ustaw_kolor_tekstu(Kolor::Czarny);
     Umiesc(o.lblPytanie, 120, 5640, 11775, 1095);
     return o;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool Nacisnij_wiersz(const Klawisz &wiersz)
+bool nacisnijWiersz(const Klawisz &wiersz)
 {
     if (wiersz.akcja)
         return wiersz.akcja();
@@ -14,7 +14,7 @@ bool Nacisnij_wiersz(const Klawisz &wiersz)
         return Kliknij_jesli_aktywny(wiersz.przycisk);
     case Klawisz::Widoczny:
         return Kliknij_jesli_widoczny(wiersz.przycisk);
-    case Klawisz::Z_fokusem:
+    case Klawisz::ZFokusem:
         // The window's own focus, whether or not the window is the active one.
         return wiersz.przycisk && wiersz.przycisk->window()->focusWidget() == wiersz.przycisk
             && Kliknij_jesli_widoczny(wiersz.przycisk);
@@ -24,17 +24,17 @@ bool Nacisnij_wiersz(const Klawisz &wiersz)
 
 } // namespace
 
-void Tabela_klawiszy::Dodaj(const std::vector<Klawisz> &wiersze)
+void TabelaKlawiszy::Dodaj(const std::vector<Klawisz> &wiersze)
 {
     m_wiersze.insert(m_wiersze.end(), wiersze.begin(), wiersze.end());
 }
 
-bool Tabela_klawiszy::Nacisnij(const QKeyEvent *zdarzenie) const
+bool TabelaKlawiszy::Nacisnij(const QKeyEvent *zdarzenie) const
 {
     if (zdarzenie->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     for (const Klawisz &wiersz : m_wiersze) {
-        if (wiersz.klawisz == zdarzenie->key() && Nacisnij_wiersz(wiersz))
+        if (wiersz.klawisz == zdarzenie->key() && nacisnijWiersz(wiersz))
             return true;
     }
     return false;

@@ -14,7 +14,7 @@ struct Klawisz {
     enum Warunek {
         Aktywny,  // the button works
         Widoczny, // the button works and is shown
-        Z_fokusem // the button works, is shown and holds the window's focus
+        ZFokusem  // the button works, is shown and holds the window's focus
     };
 
     int klawisz = 0; // Qt::Key
@@ -25,7 +25,7 @@ struct Klawisz {
 
 // The key table of a window: the screens' and the explanation window's keys all go
 // through one of these.
-class Tabela_klawiszy
+class TabelaKlawiszy
 {
 public:
     void Dodaj(const std::vector<Klawisz> &wiersze);

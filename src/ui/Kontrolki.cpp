@@ -20,7 +20,7 @@ Przycisk::Przycisk(QWidget *rodzic, const QString &nazwa, const QString &tekst)
     setAutoDefault(false);
 }
 
-void Przycisk::ustawKolor(const QColor &kolor)
+void Przycisk::Ustaw_kolor(const QColor &kolor)
 {
     if (m_kolor == kolor)
         return;
@@ -76,26 +76,26 @@ Etykieta::Etykieta(QWidget *rodzic, const QString &nazwa, const QString &tekst)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setText(tekst);
-    ustawPrzezroczysta();
+    Ustaw_przezroczysta();
 }
 
-void Etykieta::ustawTlo(const QColor &kolor)
+void Etykieta::Ustaw_tlo(const QColor &kolor)
 {
-    Ustaw_tlo(this, kolor);
+    ::Ustaw_tlo(this, kolor);
 }
 
-void Etykieta::ustawPrzezroczysta()
+void Etykieta::Ustaw_przezroczysta()
 {
     setAutoFillBackground(false);
     update();
 }
 
-QColor Etykieta::tlo() const
+QColor Etykieta::Tlo() const
 {
     return palette().color(QPalette::Window);
 }
 
-void Etykieta::ustawKolorTekstu(const QColor &kolor)
+void Etykieta::Ustaw_kolor_tekstu(const QColor &kolor)
 {
     if (Ma_kolor(this, QPalette::WindowText, kolor))
         return;
@@ -105,18 +105,18 @@ void Etykieta::ustawKolorTekstu(const QColor &kolor)
     setPalette(paleta);
 }
 
-QColor Etykieta::kolorTekstu() const
+QColor Etykieta::Kolor_tekstu() const
 {
     return palette().color(QPalette::WindowText);
 }
 
-void Etykieta::ustawRamke(bool ramka)
+void Etykieta::Ustaw_ramke(bool ramka)
 {
     setFrameStyle(ramka ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
     setLineWidth(1);
 }
 
-void Etykieta::ustawOdstepWierszy(double twipy)
+void Etykieta::Ustaw_odstep_wierszy(double twipy)
 {
     m_odstepWierszy = twipy;
     update();
@@ -153,7 +153,7 @@ void Etykieta::paintEvent(QPaintEvent *zdarzenie)
 void Etykieta::mouseReleaseEvent(QMouseEvent *zdarzenie)
 {
     if (zdarzenie->button() == Qt::LeftButton && rect().contains(zdarzenie->position().toPoint()))
-        emit klik();
+        emit Klik();
     QLabel::mouseReleaseEvent(zdarzenie);
 }
 
@@ -162,7 +162,7 @@ Etykieta *Napis(QWidget *rodzic, const QString &nazwa, const QString &tekst, con
 {
     auto *lbl = new Etykieta(rodzic, nazwa, tekst);
     lbl->setFont(czcionka);
-    lbl->ustawKolorTekstu(kolor);
+    lbl->Ustaw_kolor_tekstu(kolor);
     return lbl;
 }
 

@@ -17,8 +17,8 @@ class Przycisk final : public QPushButton
 public:
     Przycisk(QWidget *rodzic, const QString &nazwa, const QString &tekst);
 
-    QColor kolor() const { return m_kolor; }
-    void ustawKolor(const QColor &kolor);
+    QColor Kolor() const { return m_kolor; }
+    void Ustaw_kolor(const QColor &kolor);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -34,19 +34,19 @@ class Etykieta final : public QLabel
 public:
     Etykieta(QWidget *rodzic, const QString &nazwa, const QString &tekst = {});
 
-    void ustawTlo(const QColor &kolor); // opaque background
-    void ustawPrzezroczysta();          // background not drawn
-    bool przezroczysta() const { return !autoFillBackground(); }
-    QColor tlo() const;
-    void ustawKolorTekstu(const QColor &kolor);
-    QColor kolorTekstu() const;
-    void ustawRamke(bool ramka); // single border
+    void Ustaw_tlo(const QColor &kolor); // opaque background
+    void Ustaw_przezroczysta();          // background not drawn
+    bool Przezroczysta() const { return !autoFillBackground(); }
+    QColor Tlo() const;
+    void Ustaw_kolor_tekstu(const QColor &kolor);
+    QColor Kolor_tekstu() const;
+    void Ustaw_ramke(bool ramka); // single border
     // Draws the lines of the text this far apart, in twips, instead of at the font's own line
     // spacing; the first line starts at the top of the contents. Zero gives the usual drawing.
-    void ustawOdstepWierszy(double twipy);
+    void Ustaw_odstep_wierszy(double twipy);
 
 signals:
-    void klik();
+    void Klik();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *zdarzenie) override;

@@ -4,7 +4,7 @@
 #include "Paleta.h"
 #include "Twipy.h"
 
-void Panel::pokaz()
+void Panel::Pokaz()
 {
     lblKoniec->show();
     lblTekst->show();
@@ -16,7 +16,7 @@ void Panel::pokaz()
     cmdNie->raise();
 }
 
-void Panel::ukryj()
+void Panel::Ukryj()
 {
     lblKoniec->hide();
     lblTekst->hide();
@@ -28,33 +28,33 @@ Panel Utworz_panel(QWidget *rodzic, const UkladPanelu &u, const QString &pytanie
 {
     Panel p;
     p.lblKoniec = new Etykieta(rodzic, QStringLiteral("lblKoniec"));
-    p.lblKoniec->ustawRamke(true);
-    p.lblKoniec->ustawTlo(Kolor::TloNiebieskie);
+    p.lblKoniec->Ustaw_ramke(true);
+    p.lblKoniec->Ustaw_tlo(Kolor::TloNiebieskie);
     Umiesc(p.lblKoniec, u.ramkaX, u.ramkaY, 3975, 1815);
 
     p.lblTekst = new Etykieta(rodzic, QStringLiteral("lblTekst"), pytanie);
     p.lblTekst->setFont(Czcionka(Kroj::MsSansSerif, u.punktyTekstu));
     p.lblTekst->setAlignment(Qt::AlignCenter);
     p.lblTekst->setWordWrap(true);
-    p.lblTekst->ustawRamke(true);
-    p.lblTekst->ustawTlo(Kolor::TloNiebieskie);
-    p.lblTekst->ustawKolorTekstu(Kolor::Czerwony);
+    p.lblTekst->Ustaw_ramke(true);
+    p.lblTekst->Ustaw_tlo(Kolor::TloNiebieskie);
+    p.lblTekst->Ustaw_kolor_tekstu(Kolor::Czerwony);
     Umiesc(p.lblTekst, u.tekstX, u.tekstY, 3735, 855);
 
     p.cmdTak = new Przycisk(rodzic, QStringLiteral("cmdTak"), QStringLiteral("&JA"));
     Umiesc_przycisk(p.cmdTak, u.takX, u.przyciskiY);
     p.cmdNie = new Przycisk(rodzic, QStringLiteral("cmdNie"), QStringLiteral("&NEIN"));
     Umiesc_przycisk(p.cmdNie, u.nieX, u.przyciskiY);
-    p.ukryj();
+    p.Ukryj();
     return p;
 }
 
-std::vector<Klawisz> Panel::klawisze() const
+std::vector<Klawisz> Panel::Klawisze() const
 {
     // A user who tabbed to NEIN means NEIN by Enter; anywhere else Enter means JA.
     return {
-        {Qt::Key_J, cmdTak, Klawisz::Widoczny},      {Qt::Key_Return, cmdNie, Klawisz::Z_fokusem},
-        {Qt::Key_Return, cmdTak, Klawisz::Widoczny}, {Qt::Key_Enter, cmdNie, Klawisz::Z_fokusem},
+        {Qt::Key_J, cmdTak, Klawisz::Widoczny},      {Qt::Key_Return, cmdNie, Klawisz::ZFokusem},
+        {Qt::Key_Return, cmdTak, Klawisz::Widoczny}, {Qt::Key_Enter, cmdNie, Klawisz::ZFokusem},
         {Qt::Key_Enter, cmdTak, Klawisz::Widoczny},  {Qt::Key_N, cmdNie, Klawisz::Widoczny},
         {Qt::Key_Escape, cmdNie, Klawisz::Widoczny},
     };

@@ -20,13 +20,13 @@ struct Panel {
     Przycisk *cmdTak = nullptr;
     Przycisk *cmdNie = nullptr;
 
-    bool widoczny() const { return !cmdTak->isHidden(); }
-    void pokaz(); // the four visible (the caller beeps and disables its buttons)
-    void ukryj();
+    bool Widoczny() const { return !cmdTak->isHidden(); }
+    void Pokaz(); // the four visible (the caller beeps and disables its buttons)
+    void Ukryj();
     // The rows of the screen's key table that answer the panel: J for JA; Enter and Return
     // for the one of the two that holds the focus, JA when neither does; N and Escape for
     // NEIN. A screen whose N means more puts its own row first.
-    std::vector<Klawisz> klawisze() const;
+    std::vector<Klawisz> Klawisze() const;
 };
 struct UkladPanelu {
     double ramkaX, ramkaY; // lblKoniec

@@ -59,7 +59,7 @@ namespace {
 QPointer<QTextToSpeech> mowa;
 bool mowaSprawdzona = false;
 
-bool Glos_niemiecki(QTextToSpeech &silnik)
+bool glosNiemiecki(QTextToSpeech &silnik)
 {
     for (const QLocale &jezyk : silnik.availableLocales()) {
         if (jezyk.language() != QLocale::German)
@@ -75,13 +75,13 @@ bool Glos_niemiecki(QTextToSpeech &silnik)
     return false;
 }
 
-QTextToSpeech *Silnik_mowy()
+QTextToSpeech *silnikMowy()
 {
     if (!mowaSprawdzona) {
         mowaSprawdzona = true;
         if (!QTextToSpeech::availableEngines().isEmpty()) {
             auto *silnik = new QTextToSpeech(qApp);
-            if (silnik->state() != QTextToSpeech::Error && Glos_niemiecki(*silnik))
+            if (silnik->state() != QTextToSpeech::Error && glosNiemiecki(*silnik))
                 mowa = silnik;
             else
                 delete silnik;
@@ -94,7 +94,7 @@ QTextToSpeech *Silnik_mowy()
 
 bool Platforma::Czytaj_na_glos(const QString &tekst)
 {
-    QTextToSpeech *silnik = Silnik_mowy();
+    QTextToSpeech *silnik = silnikMowy();
     if (!silnik || silnik->state() == QTextToSpeech::Error)
         return false;
     silnik->stop();
@@ -118,7 +118,7 @@ Platforma prawdziwa;
 Platforma *biezaca = &prawdziwa;
 } // namespace
 
-Platforma &platforma()
+Platforma &Biezaca_platforma()
 {
     return *biezaca;
 }

@@ -39,6 +39,6 @@ public:
 
 inline const QString TYTUL_PROGRAMU = QStringLiteral("TamvikB");
 
-Platforma &platforma();
+Platforma &Biezaca_platforma();
 // Tests install their own platform; nullptr brings back the real one.
 void Ustaw_platforme(Platforma *nowa);

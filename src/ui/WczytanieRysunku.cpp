@@ -14,12 +14,12 @@ WczytanyRysunek Wczytaj_rysunek(const std::string &sciezka, QSize pole)
 {
     WczytanyRysunek wynik;
     PlikZwykly plik = PlikZwykly::Otworz(sciezka);
-    if (!plik.otwarty()) {
+    if (!plik.Otwarty()) {
         wynik.usterka = "missing or not a regular file";
         return wynik;
     }
     const OcenaJpeg ocena = Ocen_jpeg(plik);
-    if (!ocena.dozwolony()) {
+    if (!ocena.Dozwolony()) {
         wynik.usterka = ocena.usterka;
         return wynik;
     }

@@ -18,13 +18,13 @@ QString tekst(const std::u16string &s)
     return QString::fromUtf16(s.data(), qsizetype(s.size()));
 }
 
-void pokazNotatke(QLabel *PicRysunek, const QString &sciezka)
+void pokazNotatke(QLabel *picRysunek, const QString &sciezka)
 {
-    PicRysunek->setPixmap(QPixmap());
-    PicRysunek->setFont(Czcionka(Kroj::Arial, 9, {.pogrubiona = false}));
+    picRysunek->setPixmap(QPixmap());
+    picRysunek->setFont(Czcionka(Kroj::Arial, 9, {.pogrubiona = false}));
     // Whatever the name holds, it is shown as it stands.
-    PicRysunek->setTextFormat(Qt::PlainText);
-    PicRysunek->setText(QStringLiteral("Bild fehlt: ") + sciezka);
+    picRysunek->setTextFormat(Qt::PlainText);
+    picRysunek->setText(QStringLiteral("Bild fehlt: ") + sciezka);
 }
 
 } // namespace
@@ -37,37 +37,37 @@ void Wstaw_teksty(Etykieta *lblPytanie, const std::array<Wiersz, LICZBA_ODPOWIED
     wiersze[2].lbl->setText(tekst(Pyt.TekstC));
 }
 
-void Wstaw_rysunek(QLabel *PicRysunek, int numerRekordu)
+void Wstaw_rysunek(QLabel *picRysunek, int numerRekordu)
 {
     const SciezkaRysunku sciezka = Sciezka_rysunku(Pyt.Rysunek, numerRekordu);
     const QString plik = QString::fromStdString(sciezka.sciezka);
     switch (sciezka.rodzaj) {
     case SciezkaRysunku::Rodzaj::Brak:
-        PicRysunek->clear();
+        picRysunek->clear();
         return;
     case SciezkaRysunku::Rodzaj::Niedozwolona:
-        pokazNotatke(PicRysunek, plik);
+        pokazNotatke(picRysunek, plik);
         return;
     case SciezkaRysunku::Rodzaj::Plik:
         break;
     }
 
-    QImage rysunek = Wczytaj_rysunek(Plik_rysunku(sciezka), PicRysunek->size()).obraz;
+    QImage rysunek = Wczytaj_rysunek(Plik_rysunku(sciezka), picRysunek->size()).obraz;
     if (rysunek.isNull()) {
-        pokazNotatke(PicRysunek, plik);
+        pokazNotatke(picRysunek, plik);
         return;
     }
-    PicRysunek->setText(QString());
+    picRysunek->setText(QString());
     // Above a device pixel ratio of 1 the box would smooth the picture while enlarging it;
     // every pixel of the file becomes a whole block of device pixels instead.
-    const qreal skala = PicRysunek->devicePixelRatioF();
+    const qreal skala = picRysunek->devicePixelRatioF();
     // The decoded picture is handed over, not copied, where it is shown as it is.
     QPixmap pixmapa = QPixmap::fromImage(
         skala == 1.0 ? std::move(rysunek)
                      : rysunek.scaled((QSizeF(rysunek.size()) * skala).toSize(),
                                       Qt::IgnoreAspectRatio, Qt::FastTransformation));
     pixmapa.setDevicePixelRatio(skala);
-    PicRysunek->setPixmap(pixmapa);
+    picRysunek->setPixmap(pixmapa);
 }
 
 Szkielet Utworz_szkielet(QWidget *okno, const UkladSzkieletu &uklad)

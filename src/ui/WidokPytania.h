@@ -42,4 +42,4 @@ void Wstaw_teksty(Etykieta *lblPytanie, const std::array<Wiersz, LICZBA_ODPOWIED
 // its top-left corner and cut at its edges; only the part that fits the box is decoded, by
 // the rule of Wczytaj_rysunek. A blank name clears the box; a missing, unreadable or refused
 // picture leaves the box blue with a note naming the file, in plain text.
-void Wstaw_rysunek(QLabel *PicRysunek, int numerRekordu);
+void Wstaw_rysunek(QLabel *picRysunek, int numerRekordu);

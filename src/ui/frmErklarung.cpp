@@ -25,7 +25,7 @@ Etykieta *etykieta(QWidget *okno, const QString &nazwa, double punkty, const QCo
 
 // The longest texts the file allows must stay readable inside their boxes: a text that
 // does not fit is set smaller, down to NAJMNIEJ_PUNKTOW.
-void Zmiesc(Etykieta *lbl, double punkty)
+void zmiesc(Etykieta *lbl, double punkty)
 {
     QFont czcionka = lbl->font();
     for (double p = punkty;; p -= 0.75) {
@@ -67,7 +67,7 @@ frmErklarung *frmErklarung::Otwarte(const QWidget *ekran)
 frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
                            const Objasnienie *objasnienie)
     : QWidget(ekranPod),
-      ekran(ekranPod)
+      m_ekran(ekranPod)
 {
     setObjectName(QStringLiteral("frmErklarung"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -75,7 +75,7 @@ frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
 
     // Blue on blue, the window would melt into the screen below without its frame.
     lblRamka = new Etykieta(this, QStringLiteral("lblRamka"));
-    lblRamka->ustawRamke(true);
+    lblRamka->Ustaw_ramke(true);
     Umiesc(lblRamka, 0, 0, SZEROKOSC, WYSOKOSC);
 
     lblNumer = etykieta(this, QStringLiteral("lblNumer"), 15.75, Kolor::Zolty);
@@ -100,8 +100,8 @@ frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
         // A source alone explains nothing; the window then says there is no explanation.
         lblErklarung->setText(BRAK_OBJASNIENIA);
     }
-    Zmiesc(lblErklarung, PUNKTY_OBJASNIENIA);
-    Zmiesc(lblQuelle, PUNKTY_ZRODLA);
+    zmiesc(lblErklarung, PUNKTY_OBJASNIENIA);
+    zmiesc(lblQuelle, PUNKTY_ZRODLA);
 
     cmdZamknij = new Przycisk(this, QStringLiteral("cmdZamknij"), QStringLiteral("&Schließen"));
     Umiesc_przycisk(cmdZamknij, (SZEROKOSC - PRZYCISK_SZER) / 2, 5160);
@@ -109,15 +109,15 @@ frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
     cmdZamknij->setFocus();
     // The one button is the window's default and cancel button, and has its letter and the
     // key that opened the window.
-    klawisze.Dodaj({{Qt::Key_S, cmdZamknij},
-                    {Qt::Key_H, cmdZamknij},
-                    {Qt::Key_Return, cmdZamknij},
-                    {Qt::Key_Enter, cmdZamknij},
-                    {Qt::Key_Escape, cmdZamknij},
-                    {.klawisz = Qt::Key_L, .akcja = [this] {
-                         Czytaj_lub_przestan(this, lblErklarung->text());
-                         return true;
-                     }}});
+    m_klawisze.Dodaj({{Qt::Key_S, cmdZamknij},
+                      {Qt::Key_H, cmdZamknij},
+                      {Qt::Key_Return, cmdZamknij},
+                      {Qt::Key_Enter, cmdZamknij},
+                      {Qt::Key_Escape, cmdZamknij},
+                      {.klawisz = Qt::Key_L, .akcja = [this] {
+                           Czytaj_lub_przestan(this, lblErklarung->text());
+                           return true;
+                       }}});
 
     Nazwij_kontrolki(this);
     // Leaving the screen below takes the window with it.
@@ -132,7 +132,7 @@ void frmErklarung::cmdZamknij_Click()
 void frmErklarung::keyPressEvent(QKeyEvent *zdarzenie)
 {
     // A key of the window's own is not passed on: the screen below must not see it.
-    if (!klawisze.Nacisnij(zdarzenie))
+    if (!m_klawisze.Nacisnij(zdarzenie))
         QWidget::keyPressEvent(zdarzenie);
 }
 
@@ -140,15 +140,15 @@ void frmErklarung::closeEvent(QCloseEvent *zdarzenie)
 {
     Przestan_czytac(this);
     // The screen below gets the keys again, with the focus where it left it.
-    if (ekran && ekran->isVisible())
-        ekran->activateWindow();
+    if (m_ekran && m_ekran->isVisible())
+        m_ekran->activateWindow();
     QWidget::closeEvent(zdarzenie);
 }
 
 bool frmErklarung::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     // Not when the desktop hides it (minimised): the screen is still there.
-    if (obiekt == ekran && zdarzenie->type() == QEvent::Hide && !zdarzenie->spontaneous())
+    if (obiekt == m_ekran && zdarzenie->type() == QEvent::Hide && !zdarzenie->spontaneous())
         close();
     return QWidget::eventFilter(obiekt, zdarzenie);
 }

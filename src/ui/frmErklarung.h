@@ -35,14 +35,14 @@ private:
 
     void cmdZamknij_Click();
 
-    QPointer<QWidget> ekran; // the screen that opened the window
+    QPointer<QWidget> m_ekran; // the screen that opened the window
     Etykieta *lblRamka = nullptr;
     Etykieta *lblNumer = nullptr;
     Etykieta *lblLitery = nullptr;
     Etykieta *lblErklarung = nullptr;
     Etykieta *lblQuelle = nullptr;
     Przycisk *cmdZamknij = nullptr;
-    Tabela_klawiszy klawisze;
+    TabelaKlawiszy m_klawisze;
 };
 
 // Shown in place of the explanation when the file has none for the record.

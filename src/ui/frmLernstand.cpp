@@ -28,7 +28,7 @@ Etykieta *etykieta(QWidget *okno, const QString &nazwa, double punkty, const QCo
 }
 
 // A text that does not fit its box is set smaller, down to NAJMNIEJ_PUNKTOW.
-void Zmiesc(Etykieta *lbl, double punkty)
+void zmiesc(Etykieta *lbl, double punkty)
 {
     QFont czcionka = lbl->font();
     for (double p = punkty;; p -= 0.75) {
@@ -39,12 +39,12 @@ void Zmiesc(Etykieta *lbl, double punkty)
     }
 }
 
-QString Liczba_fehler(int zle)
+QString liczbaFehler(int zle)
 {
     return QStringLiteral("%1 Fehler").arg(zle);
 }
 
-QString Tekst_testow()
+QString tekstTestow()
 {
     const std::vector<WynikTestu> &testy = Testy();
     if (testy.empty())
@@ -53,13 +53,13 @@ QString Tekst_testow()
     for (std::size_t i = 0; i < testy.size(); ++i)
         opisy << QStringLiteral("%1. %2, %3")
                      .arg(i + 1)
-                     .arg(Liczba_fehler(testy[i].zle),
+                     .arg(liczbaFehler(testy[i].zle),
                           testy[i].zdany ? QStringLiteral("bestanden")
                                          : QStringLiteral("nicht bestanden"));
     return QStringLiteral("Tests: ") + opisy.join(QStringLiteral("; ")) + u'.';
 }
 
-QString Tekst_listy()
+QString tekstListy()
 {
     const std::vector<int> &lista = Lista_bledow();
     if (lista.empty())
@@ -122,7 +122,7 @@ frmLernstand *frmLernstand::Otwarte(const QWidget *ekran)
 
 frmLernstand::frmLernstand(QWidget *ekranPod)
     : QWidget(ekranPod),
-      ekran(ekranPod)
+      m_ekran(ekranPod)
 {
     setObjectName(QStringLiteral("frmLernstand"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -130,7 +130,7 @@ frmLernstand::frmLernstand(QWidget *ekranPod)
 
     // Blue on blue, the window would melt into the screen below without its frame.
     lblRamka = new Etykieta(this, QStringLiteral("lblRamka"));
-    lblRamka->ustawRamke(true);
+    lblRamka->Ustaw_ramke(true);
     Umiesc(lblRamka, 0, 0, SZEROKOSC, WYSOKOSC);
 
     lblTytul = etykieta(this, QStringLiteral("lblTytul"), 15.75, Kolor::Zolty);
@@ -148,10 +148,10 @@ frmLernstand::frmLernstand(QWidget *ekranPod)
     cmdZamknij->setFocus();
     // The one button is the window's default and cancel button, and has its letter, which
     // is also the key that opened the window.
-    klawisze.Dodaj({{Qt::Key_S, cmdZamknij},
-                    {Qt::Key_Return, cmdZamknij},
-                    {Qt::Key_Enter, cmdZamknij},
-                    {Qt::Key_Escape, cmdZamknij}});
+    m_klawisze.Dodaj({{Qt::Key_S, cmdZamknij},
+                      {Qt::Key_Return, cmdZamknij},
+                      {Qt::Key_Enter, cmdZamknij},
+                      {Qt::Key_Escape, cmdZamknij}});
 
     Nazwij_kontrolki(this);
     // Leaving the screen below takes the window with it.
@@ -237,11 +237,11 @@ void frmLernstand::Pokaz_zakresy()
 
 void frmLernstand::Pokaz_podsumowanie()
 {
-    lblTesty->setText(Tekst_testow());
-    lblLista->setText(Tekst_listy());
+    lblTesty->setText(tekstTestow());
+    lblLista->setText(tekstListy());
     lblGotowosc->setText(Zdanie_o_gotowosci());
     for (Etykieta *lbl : {lblTesty, lblLista, lblGotowosc})
-        Zmiesc(lbl, PUNKTY_PODSUMOWANIA);
+        zmiesc(lbl, PUNKTY_PODSUMOWANIA);
 }
 
 void frmLernstand::cmdZamknij_Click()
@@ -252,22 +252,22 @@ void frmLernstand::cmdZamknij_Click()
 void frmLernstand::keyPressEvent(QKeyEvent *zdarzenie)
 {
     // A key of the window's own is not passed on: the screen below must not see it.
-    if (!klawisze.Nacisnij(zdarzenie))
+    if (!m_klawisze.Nacisnij(zdarzenie))
         QWidget::keyPressEvent(zdarzenie);
 }
 
 void frmLernstand::closeEvent(QCloseEvent *zdarzenie)
 {
     // The screen below gets the keys again, with the focus where it left it.
-    if (ekran && ekran->isVisible())
-        ekran->activateWindow();
+    if (m_ekran && m_ekran->isVisible())
+        m_ekran->activateWindow();
     QWidget::closeEvent(zdarzenie);
 }
 
 bool frmLernstand::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     // Not when the desktop hides it (minimised): the screen is still there.
-    if (obiekt == ekran && zdarzenie->type() == QEvent::Hide && !zdarzenie->spontaneous())
+    if (obiekt == m_ekran && zdarzenie->type() == QEvent::Hide && !zdarzenie->spontaneous())
         close();
     return QWidget::eventFilter(obiekt, zdarzenie);
 }

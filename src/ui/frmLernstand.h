@@ -38,7 +38,7 @@ private:
     void Pokaz_podsumowanie();
     void cmdZamknij_Click();
 
-    QPointer<QWidget> ekran; // the screen that opened the window
+    QPointer<QWidget> m_ekran; // the screen that opened the window
     Etykieta *lblRamka = nullptr;
     Etykieta *lblTytul = nullptr;
     std::array<Etykieta *, 4> lblNaglowek{};
@@ -52,7 +52,7 @@ private:
     Etykieta *lblGotowosc = nullptr;
     Etykieta *lblUwaga = nullptr;
     Przycisk *cmdZamknij = nullptr;
-    Tabela_klawiszy klawisze;
+    TabelaKlawiszy m_klawisze;
 };
 
 // The sentence on readiness, with the rule it follows.

@@ -38,8 +38,8 @@ public:
     // Exactly n bytes, or false at the end of the file or on an error.
     bool Czytaj(void *cel, std::size_t n);
 
-    std::uint64_t rozmiar() const { return m_rozmiar; }
-    Tozsamosc tozsamosc() const { return m_tozsamosc; }
+    std::uint64_t Rozmiar() const { return m_rozmiar; }
+    Tozsamosc Tozsamosc_pliku() const { return m_tozsamosc; }
 
 private:
     int m_fd = -1;

@@ -86,10 +86,10 @@ void dodajZnakiSceny(std::string_view scena, std::set<std::string> &kody)
 std::set<std::string> Znaki_scen(const std::string &tekst)
 {
     std::set<std::string> kody;
-    constexpr std::string_view naglowek = "Szene:";
+    constexpr std::string_view NAGLOWEK = "Szene:";
     for (const std::string &wiersz : podziel(tekst, '\n')) {
-        if (std::string_view(wiersz).substr(0, naglowek.size()) == naglowek)
-            dodajZnakiSceny(przytnij(std::string_view(wiersz).substr(naglowek.size())), kody);
+        if (std::string_view(wiersz).substr(0, NAGLOWEK.size()) == NAGLOWEK)
+            dodajZnakiSceny(przytnij(std::string_view(wiersz).substr(NAGLOWEK.size())), kody);
     }
     return kody;
 }

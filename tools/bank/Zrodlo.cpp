@@ -29,35 +29,35 @@ public:
           m_bledy(bledy)
     { }
 
-    bool blad(int wiersz, const std::string &opis)
+    bool Blad(int wiersz, const std::string &opis)
     {
         m_bledy.push_back({m_plik, wiersz, opis});
         return false;
     }
 
     // "Key: value" with the expected key.
-    bool wartosc(const Wiersz &w, const std::string &klucz, std::string &wynik)
+    bool Wartosc(const Wiersz &w, const std::string &klucz, std::string &wynik)
     {
         const std::string prefiks = klucz + ":";
         if (w.tekst.rfind(prefiks, 0) != 0)
-            return blad(w.numer,
+            return Blad(w.numer,
                         "expected \"" + prefiks + "\", found \"" + w.tekst.substr(0, 20) + "\"");
         wynik = przytnij(w.tekst.substr(prefiks.size()));
         return true;
     }
 
-    bool liczba(const Wiersz &w, const std::string &klucz, int od, int doWartosci,
+    bool Liczba(const Wiersz &w, const std::string &klucz, int od, int doWartosci,
                 std::int16_t &wynik)
     {
         std::string tekst;
-        if (!wartosc(w, klucz, tekst))
+        if (!Wartosc(w, klucz, tekst))
             return false;
         if (tekst.empty() || tekst.find_first_not_of("0123456789") != std::string::npos
             || tekst.size() > 4)
-            return blad(w.numer, klucz + " must be a number");
+            return Blad(w.numer, klucz + " must be a number");
         const int n = std::stoi(tekst);
         if (n < od || n > doWartosci)
-            return blad(w.numer,
+            return Blad(w.numer,
                         klucz + " " + tekst + " is outside " + std::to_string(od) + ".."
                             + std::to_string(doWartosci));
         wynik = std::int16_t(n);
@@ -65,16 +65,16 @@ public:
     }
 
     // A text into a field of the given width, padded with blanks, Windows-1250 only.
-    bool pole(const Wiersz &w, const std::string &tekst, int szerokosc, const std::string &nazwa,
+    bool Pole(const Wiersz &w, const std::string &tekst, int szerokosc, const std::string &nazwa,
               std::u16string &wynik)
     {
         std::u32string znaki;
         if (!Dekoduj_utf8(tekst, znaki))
-            return blad(w.numer, nazwa + " is not valid UTF-8");
+            return Blad(w.numer, nazwa + " is not valid UTF-8");
         wynik.clear();
         for (std::size_t i = 0; i < znaki.size(); ++i) {
             if (Jest_sterujacy(znaki[i]))
-                return blad(w.numer,
+                return Blad(w.numer,
                             nazwa + " holds " + Opis_znaku(znaki[i]) + " at character "
                                 + std::to_string(i + 1));
         }
@@ -90,48 +90,48 @@ public:
                 opis += "\" (";
                 opis += kod;
                 opis += ") has no Windows-1250 code";
-                return blad(w.numer, opis);
+                return Blad(w.numer, opis);
             }
             wynik += Znak_cp1250(std::uint8_t(bajt));
         }
         if (wynik.size() > std::size_t(szerokosc))
-            return blad(w.numer,
+            return Blad(w.numer,
                         nazwa + " has " + std::to_string(wynik.size())
                             + " characters, the field holds " + std::to_string(szerokosc));
         wynik.resize(std::size_t(szerokosc), u' ');
         return true;
     }
 
-    bool odpowiedz(const Wiersz &w, char litera, std::int16_t &flaga, std::u16string &tekst)
+    bool Odpowiedz(const Wiersz &w, char litera, std::int16_t &flaga, std::u16string &tekst)
     {
         const std::string &s = w.tekst;
         const std::string ogon = std::string(" ") + litera + ":";
         if (s.size() < 7 || s[0] != '[' || s[2] != ']' || s.compare(3, 3, ogon) != 0)
-            return blad(w.numer,
+            return Blad(w.numer,
                         std::string("expected \"[x] ") + litera + ":\" or \"[ ] " + litera + ":\"");
         if (s[1] == 'x' || s[1] == 'X')
             flaga = -1;
         else if (s[1] == ' ')
             flaga = 0;
         else
-            return blad(w.numer, std::string("answer ") + litera + " must be marked [x] or [ ]");
-        return pole(w, przytnij(s.substr(6)), Pole::SzerTekst, std::string("answer ") + litera,
+            return Blad(w.numer, std::string("answer ") + litera + " must be marked [x] or [ ]");
+        return Pole(w, przytnij(s.substr(6)), Pole::SzerTekst, std::string("answer ") + litera,
                     tekst);
     }
 
     // Quelle and Erklärung keep their UTF-8: they go to erklaerungen.txt, not into a record.
-    bool tekstObjasnienia(const Wiersz &w, const std::string &klucz,
-                          std::string (*usterka)(std::string_view), std::string &wynik)
+    bool Tekst_objasnienia(const Wiersz &w, const std::string &klucz,
+                           std::string (*usterka)(std::string_view), std::string &wynik)
     {
-        if (!wartosc(w, klucz, wynik))
+        if (!Wartosc(w, klucz, wynik))
             return false;
         const std::string opis = usterka(wynik);
-        return opis.empty() || blad(w.numer, opis);
+        return opis.empty() || Blad(w.numer, opis);
     }
 
     // One long sequence of the block's lines in their order; to be split by its steps.
     // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-    bool blok(const std::vector<Wiersz> &w, PytanieZrodla &wynik)
+    bool Blok(const std::vector<Wiersz> &w, PytanieZrodla &wynik)
     {
         Pytanie &p = wynik.pytanie;
         wynik.plik = m_plik;
@@ -140,20 +140,20 @@ public:
         auto nastepny = [&](const char *czego) -> const Wiersz * {
             if (i < w.size())
                 return &w[i++];
-            blad(w.back().numer, std::string("block ends before \"") + czego + "\"");
+            Blad(w.back().numer, std::string("block ends before \"") + czego + "\"");
             return nullptr;
         };
         const Wiersz *l = nastepny("Nr");
-        if (!l || !liczba(*l, "Nr", 1, LICZBA_REKORDOW, p.Nr))
+        if (!l || !Liczba(*l, "Nr", 1, LICZBA_REKORDOW, p.Nr))
             return false;
-        if (!(l = nastepny("Bereich")) || !liczba(*l, "Bereich", 1, 18, p.Grupa))
+        if (!(l = nastepny("Bereich")) || !Liczba(*l, "Bereich", 1, 18, p.Grupa))
             return false;
         std::string rysunek;
-        if (!(l = nastepny("Bild")) || !wartosc(*l, "Bild", rysunek))
+        if (!(l = nastepny("Bild")) || !Wartosc(*l, "Bild", rysunek))
             return false;
         if (rysunek == "-")
             rysunek.clear();
-        if (!pole(*l, rysunek, Pole::SzerRysunek, "Bild", p.Rysunek))
+        if (!Pole(*l, rysunek, Pole::SzerRysunek, "Bild", p.Rysunek))
             return false;
         p.Znak.assign(1, u' ');
         std::string tekst;
@@ -162,36 +162,37 @@ public:
             tekst = z.tekst.substr(5);
             if (!tekst.empty() && tekst[0] == ' ')
                 tekst.erase(0, 1);
-            if (!pole(z, tekst, Pole::SzerZnak, "Znak", p.Znak))
+            if (!Pole(z, tekst, Pole::SzerZnak, "Znak", p.Znak))
                 return false;
         }
         if (i < w.size() && w[i].tekst.rfind("Szene:", 0) == 0) {
             wynik.scena = przytnij(w[i].tekst.substr(6));
             wynik.wierszSceny = w[i++].numer;
         }
-        if (!(l = nastepny("Frage")) || !wartosc(*l, "Frage", tekst))
+        if (!(l = nastepny("Frage")) || !Wartosc(*l, "Frage", tekst))
             return false;
         if (tekst.empty())
-            return blad(l->numer, "Frage is empty");
-        if (!pole(*l, tekst, Pole::SzerTresc, "Frage", p.Tresc))
+            return Blad(l->numer, "Frage is empty");
+        if (!Pole(*l, tekst, Pole::SzerTresc, "Frage", p.Tresc))
             return false;
-        if (!(l = nastepny("[x] A")) || !odpowiedz(*l, 'A', p.PoprA, p.TekstA))
+        if (!(l = nastepny("[x] A")) || !Odpowiedz(*l, 'A', p.PoprA, p.TekstA))
             return false;
         const int wierszA = l->numer;
-        if (!(l = nastepny("[x] B")) || !odpowiedz(*l, 'B', p.PoprB, p.TekstB))
+        if (!(l = nastepny("[x] B")) || !Odpowiedz(*l, 'B', p.PoprB, p.TekstB))
             return false;
-        if (!(l = nastepny("[x] C")) || !odpowiedz(*l, 'C', p.PoprC, p.TekstC))
+        if (!(l = nastepny("[x] C")) || !Odpowiedz(*l, 'C', p.PoprC, p.TekstC))
             return false;
         if (p.PoprA == 0 && p.PoprB == 0 && p.PoprC == 0)
-            return blad(wierszA, "no answer is marked [x], at least one must be correct");
+            return Blad(wierszA, "no answer is marked [x], at least one must be correct");
         if (!(l = nastepny("Quelle"))
-            || !tekstObjasnienia(*l, "Quelle", Usterka_quelle, wynik.objasnienie.Quelle))
+            || !Tekst_objasnienia(*l, "Quelle", Usterka_quelle, wynik.objasnienie.Quelle))
             return false;
         if (!(l = nastepny("Erklärung"))
-            || !tekstObjasnienia(*l, "Erklärung", Usterka_erklaerung, wynik.objasnienie.Erklaerung))
+            || !Tekst_objasnienia(*l, "Erklärung", Usterka_erklaerung,
+                                  wynik.objasnienie.Erklaerung))
             return false;
         if (i < w.size())
-            return blad(w[i].numer, "unexpected line after Erklärung");
+            return Blad(w[i].numer, "unexpected line after Erklärung");
         return true;
     }
 
@@ -271,14 +272,14 @@ std::vector<PytanieZrodla> Czytaj_zrodlo(const std::string &tekst, const std::st
         if (blok.empty())
             return;
         if (!zData) {
-            parser.blad(blok.front().numer,
+            parser.Blad(blok.front().numer,
                         "no \"" + std::string(NAGLOWEK_RECHTSSTAND)
                             + " YYYY-MM-DD\" line before the file's first question");
             zData = true;
         }
         PytanieZrodla p;
         p.objasnienie.Rechtsstand = rechtsstand;
-        if (parser.blok(blok, p))
+        if (parser.Blok(blok, p))
             wynik.push_back(std::move(p));
         blok.clear();
     };
@@ -297,7 +298,7 @@ std::vector<PytanieZrodla> Czytaj_zrodlo(const std::string &tekst, const std::st
             zData = true;
             rechtsstand = przytnij(linia.substr(NAGLOWEK_RECHTSSTAND.size()));
             if (const std::string opis = Usterka_rechtsstand(rechtsstand); !opis.empty()) {
-                parser.blad(numer, opis);
+                parser.Blad(numer, opis);
                 rechtsstand.clear();
             }
             continue;

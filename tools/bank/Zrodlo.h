@@ -13,7 +13,7 @@ struct BladZrodla {
     int wiersz = 0;
     std::string opis;
 
-    std::string tekst() const { return plik + ":" + std::to_string(wiersz) + ": " + opis; }
+    std::string Tekst() const { return plik + ":" + std::to_string(wiersz) + ": " + opis; }
 };
 
 struct PytanieZrodla {

@@ -79,7 +79,7 @@ bool czytajRekordy(const std::string &sciezka, std::vector<Pytanie> &rekordy, st
     Wejscie plik;
     if (!plik.Otworz(sciezka, opis))
         return false;
-    const std::uint64_t rozmiar = plik.rozmiar();
+    const std::uint64_t rozmiar = plik.Rozmiar();
     if (rozmiar == 0 || rozmiar % DLUGOSC_REKORDU != 0) {
         opis = sciezka + ": " + std::to_string(rozmiar) + " bytes is not a whole number of "
             + std::to_string(DLUGOSC_REKORDU) + "-byte records";
@@ -171,12 +171,12 @@ int build(const std::string &zrodlo, const std::string &cel)
         Wejscie wejscie;
         if (!wejscie.Otworz(plik, opis))
             return blad(opis);
-        wejscia.push_back({plik, wejscie.tozsamosc()});
-        if (wejscie.rozmiar() > MAKS_ZRODLO)
-            return blad(plik.string() + ": " + std::to_string(wejscie.rozmiar())
+        wejscia.push_back({plik, wejscie.Tozsamosc_pliku()});
+        if (wejscie.Rozmiar() > MAKS_ZRODLO)
+            return blad(plik.string() + ": " + std::to_string(wejscie.Rozmiar())
                         + " bytes, more than a source file may have (" + std::to_string(MAKS_ZRODLO)
                         + ")");
-        tekst.resize(static_cast<std::size_t>(wejscie.rozmiar()));
+        tekst.resize(static_cast<std::size_t>(wejscie.Rozmiar()));
         if (!wejscie.Czytaj(tekst.data(), tekst.size()))
             return blad(plik.string() + ": cannot be read");
         czytajTytuly(tekst, tytuly);
@@ -204,7 +204,7 @@ int build(const std::string &zrodlo, const std::string &cel)
                                  + std::to_string(i + 1) + " of the bank"});
     }
     for (const auto &b : bledy)
-        std::cerr << b.tekst() << "\n";
+        std::cerr << b.Tekst() << "\n";
     if (!bledy.empty())
         return 1;
 
@@ -325,11 +325,11 @@ std::vector<std::string> nieuzywaneZnaki(const std::string &znaki, const std::st
             bledy.push_back(opis);
             return {};
         }
-        if (wejscie.rozmiar() > MAKS_ZRODLO) {
+        if (wejscie.Rozmiar() > MAKS_ZRODLO) {
             bledy.push_back(plik.string() + ": more than a source file may have");
             return {};
         }
-        tekst.resize(static_cast<std::size_t>(wejscie.rozmiar()));
+        tekst.resize(static_cast<std::size_t>(wejscie.Rozmiar()));
         if (!wejscie.Czytaj(tekst.data(), tekst.size())) {
             bledy.push_back(plik.string() + ": cannot be read");
             return {};

@@ -16,10 +16,10 @@ namespace {
 // lettering a little lighter and the plate and emblem a little darker. Light texts keep at
 // least 90 % of their contrast against the plain blue only while no pixel of the tile has
 // a higher luminance than (0, 0, 212); tests/test_kontrast.cpp measures it on the screens.
-const QColor tloEkranu(0, 0, 192); // the background blue of the screens
-const QColor plyta(0, 0, 182);
-const QColor kolo(0, 0, 170);
-const QColor napis(0, 0, 208);
+const QColor TLO_EKRANU(0, 0, 192); // the background blue of the screens
+const QColor PLYTA(0, 0, 182);
+const QColor KOLO(0, 0, 170);
+const QColor NAPIS(0, 0, 208);
 
 // The round "TB" emblem.
 void godlo(QPainter &p, const QRectF &r)
@@ -67,23 +67,23 @@ void znakProducenta(QPainter &p, const QPointF &lewyGorny)
 QImage logo()
 {
     QImage grafika(224, 51, QImage::Format_RGB32);
-    grafika.fill(tloEkranu);
+    grafika.fill(TLO_EKRANU);
     QPainter p(&grafika);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(plyta);
+    p.setBrush(PLYTA);
     p.drawRoundedRect(QRectF(4, 6, 216, 39), 8, 8);
-    p.setBrush(kolo);
+    p.setBrush(KOLO);
     p.drawEllipse(QRectF(10, 9, 33, 33));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     f.setItalic(true);
     f.setPixelSize(24);
     p.setFont(f);
-    p.setPen(napis);
+    p.setPen(NAPIS);
     p.drawText(QRectF(52, 6, 168, 39), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Tamvik B"));
-    p.setPen(QPen(napis, 3));
+    p.setPen(QPen(NAPIS, 3));
     p.drawText(QRectF(10, 9, 33, 33), Qt::AlignCenter, QStringLiteral("B"));
     return grafika;
 }

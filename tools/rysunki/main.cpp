@@ -85,7 +85,7 @@ bool czytajPlik(const QString &sciezka, std::vector<Zadanie> *zadania, QSet<QStr
     const std::vector<PytanieZrodla> bloki =
         Czytaj_zrodlo(bajty.toStdString(), pokazany.toStdString(), bledyZrodla);
     for (const BladZrodla &bladZrodla : bledyZrodla)
-        wypiszBlad(QString::fromStdString(bladZrodla.tekst()));
+        wypiszBlad(QString::fromStdString(bladZrodla.Tekst()));
     *bledy += int(bledyZrodla.size());
     for (const PytanieZrodla &blok : bloki) {
         const QString rysunek = QString::fromStdString(Utf8_bez_dopelnienia(blok.pytanie.Rysunek));

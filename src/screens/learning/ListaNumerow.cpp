@@ -13,10 +13,10 @@ namespace {
 // repeated digit cycles through the entries that begin with it ("11" gave 110). Digits typed
 // into the open list are taken here instead; every other key, and the wheel inside the open
 // list, stay the list's own.
-class Numer_z_klawiatury final : public QObject
+class NumerZKlawiatury final : public QObject
 {
 public:
-    explicit Numer_z_klawiatury(QComboBox *lista)
+    explicit NumerZKlawiatury(QComboBox *lista)
         : QObject(lista),
           m_lista(lista)
     { }
@@ -79,7 +79,7 @@ private:
 
 void Ustaw_liste_numerow(QComboBox *comNrPyt)
 {
-    auto *filtr = new Numer_z_klawiatury(comNrPyt);
+    auto *filtr = new NumerZKlawiatury(comNrPyt);
     comNrPyt->installEventFilter(filtr);
     if (QLineEdit *pole = comNrPyt->lineEdit())
         pole->installEventFilter(filtr);

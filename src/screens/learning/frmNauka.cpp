@@ -41,51 +41,51 @@ constexpr UkladPanelu UKLAD_PANELU{.ramkaX = 1560,
 frmNauka::frmNauka(QWidget *rodzic)
     : Ekran(rodzic)
 {
-    szkielet = Utworz_szkielet(this,
-                               {.tytul = QStringLiteral("Tamvik B  - Lehre"),
-                                .akcelerator = Akcelerator::Z,
-                                .tekstKonca = QStringLiteral("&Ende")});
+    m_szkielet = Utworz_szkielet(this,
+                                 {.tytul = QStringLiteral("Tamvik B  - Lehre"),
+                                  .akcelerator = Akcelerator::Z,
+                                  .tekstKonca = QStringLiteral("&Ende")});
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
-        connect(szkielet.wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
+        connect(m_szkielet.wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
                 [this, a] { cmdOdp_Click(a); });
 
     // Prüfe stands between the rows and the paging, for Tab and for a screen reader alike.
     cmdSprawdz = new Przycisk(this, QStringLiteral("cmdSprawdz"), QStringLiteral("&Prüfe"));
     Umiesc_przycisk(cmdSprawdz, 7560, 4080);
-    cmdSprawdz->stackUnder(szkielet.cmdPrev);
-    setTabOrder(szkielet.wiersze[2].cmd, cmdSprawdz);
+    cmdSprawdz->stackUnder(m_szkielet.cmdPrev);
+    setTabOrder(m_szkielet.wiersze[2].cmd, cmdSprawdz);
     connect(cmdSprawdz, &QPushButton::clicked, this, &frmNauka::cmdSprawdz_Click);
 
-    connect(szkielet.cmdPrev, &QPushButton::clicked, this, &frmNauka::cmdPrev_Click);
-    connect(szkielet.cmdNext, &QPushButton::clicked, this, &frmNauka::cmdNext_Click);
-    connect(szkielet.cmdKoniec, &QPushButton::clicked, this, &frmNauka::cmdKoniec_Click);
+    connect(m_szkielet.cmdPrev, &QPushButton::clicked, this, &frmNauka::cmdPrev_Click);
+    connect(m_szkielet.cmdNext, &QPushButton::clicked, this, &frmNauka::cmdNext_Click);
+    connect(m_szkielet.cmdKoniec, &QPushButton::clicked, this, &frmNauka::cmdKoniec_Click);
 
     Utworz_liste();
     Utworz_podpowiedz();
     Utworz_wynik();
 
-    panel = Utworz_panel(szkielet.PicRysunek, UKLAD_PANELU,
-                         QStringLiteral("Willst du sicher die Lehre beenden?"));
-    connect(panel.cmdTak, &QPushButton::clicked, this, &frmNauka::cmdTak_Click);
-    connect(panel.cmdNie, &QPushButton::clicked, this, &frmNauka::cmdNie_Click);
+    m_panel = Utworz_panel(m_szkielet.PicRysunek, UKLAD_PANELU,
+                           QStringLiteral("Willst du sicher die Lehre beenden?"));
+    connect(m_panel.cmdTak, &QPushButton::clicked, this, &frmNauka::cmdTak_Click);
+    connect(m_panel.cmdNie, &QPushButton::clicked, this, &frmNauka::cmdNie_Click);
 
     // N is Next; once the panel has taken Next out of use, N is the panel's NEIN.
-    Dodaj_klawisze({{Qt::Key_A, szkielet.wiersze[0].cmd},
-                    {Qt::Key_B, szkielet.wiersze[1].cmd},
-                    {Qt::Key_C, szkielet.wiersze[2].cmd},
-                    {Qt::Key_E, szkielet.cmdKoniec},
-                    {Qt::Key_N, szkielet.cmdNext},
+    Dodaj_klawisze({{Qt::Key_A, m_szkielet.wiersze[0].cmd},
+                    {Qt::Key_B, m_szkielet.wiersze[1].cmd},
+                    {Qt::Key_C, m_szkielet.wiersze[2].cmd},
+                    {Qt::Key_E, m_szkielet.cmdKoniec},
+                    {Qt::Key_N, m_szkielet.cmdNext},
                     {Qt::Key_P, cmdSprawdz},
-                    {Qt::Key_V, szkielet.cmdPrev},
+                    {Qt::Key_V, m_szkielet.cmdPrev},
                     {.klawisz = Qt::Key_H, .akcja = [this] { return Pokaz_objasnienie(); }},
                     {.klawisz = Qt::Key_W, .akcja = [this] { return Nastepny_z_bledow(); }},
                     {.klawisz = Qt::Key_S, .akcja = [this] { return Pokaz_lernstand(); }},
                     {.klawisz = Qt::Key_L, .akcja = [this] {
                          Czytaj_lub_przestan(
-                             this, Tekst_do_czytania(szkielet.lblPytanie, szkielet.wiersze));
+                             this, Tekst_do_czytania(m_szkielet.lblPytanie, m_szkielet.wiersze));
                          return true;
                      }}});
-    Dodaj_klawisze(panel.klawisze());
+    Dodaj_klawisze(m_panel.Klawisze());
     Ustaw_klawisz_wyjscia(Qt::Key_E);
 }
 
@@ -95,7 +95,7 @@ void frmNauka::Utworz_liste()
     Label1 = new Etykieta(this, QStringLiteral("Label1"), QStringLiteral("Geh weiter zur Frage:"));
     Label1->setFont(Czcionka(Kroj::MsSansSerif, 13.5));
     Label1->setWordWrap(true);
-    Label1->ustawKolorTekstu(Kolor::Bialy);
+    Label1->Ustaw_kolor_tekstu(Kolor::Bialy);
     Umiesc(Label1, 7560, 270, 3255, 720);
 
     comNrPyt = new QComboBox(this);
@@ -128,18 +128,18 @@ void frmNauka::Utworz_podpowiedz()
     lblPodp = new Etykieta(this, QStringLiteral("lblPodp"));
     lblPodp->setFont(Czcionka(Kroj::TimesNewRoman, 12));
     lblPodp->setWordWrap(true);
-    lblPodp->ustawKolorTekstu(Kolor::Zolty);
+    lblPodp->Ustaw_kolor_tekstu(Kolor::Zolty);
     Umiesc(lblPodp, 7560, 1200, 4215, 1800);
 }
 
 // The verdict of Prüfe, on the picture.
 void frmNauka::Utworz_wynik()
 {
-    lblWynik = new Etykieta(szkielet.PicRysunek, QStringLiteral("lblWynik"));
+    lblWynik = new Etykieta(m_szkielet.PicRysunek, QStringLiteral("lblWynik"));
     lblWynik->setFont(Czcionka(Kroj::MsSansSerif, 13.5));
     lblWynik->setAlignment(Qt::AlignCenter);
-    lblWynik->ustawTlo(Kolor::Turkusowy);
-    lblWynik->ustawKolorTekstu(Kolor::Pomaranczowy);
+    lblWynik->Ustaw_tlo(Kolor::Turkusowy);
+    lblWynik->Ustaw_kolor_tekstu(Kolor::Pomaranczowy);
     Dopasuj_do_tekstu(lblWynik, WYNIK_SRODEK_X, WYNIK_GORA, WYNIK_PUSTY_SZER, WYNIK_PUSTY_WYS);
 }
 
@@ -218,7 +218,7 @@ void frmNauka::cmdOdp_Click(int a)
 {
     Zamknij_okna_nad();
     Ukryj_wynik();
-    NaukaOdp[a] = Przelacz(szkielet.wiersze[std::size_t(a)]);
+    NaukaOdp[a] = Przelacz(m_szkielet.wiersze[std::size_t(a)]);
 }
 
 void frmNauka::cmdSprawdz_Click()
@@ -228,7 +228,7 @@ void frmNauka::cmdSprawdz_Click()
     const bool dobrze =
         NaukaOdp[0] == Pyt.PoprA && NaukaOdp[1] == Pyt.PoprB && NaukaOdp[2] == Pyt.PoprC;
     if (NaukaOdp[0] == 0 && NaukaOdp[1] == 0 && NaukaOdp[2] == 0) {
-        platforma().Sygnal();
+        Biezaca_platforma().Sygnal();
         Pokaz_wynik(Kolor::Czerwony, QStringLiteral("Du musst mindestens eine Antwort wählen"));
         return;
     }
@@ -239,7 +239,7 @@ void frmNauka::cmdSprawdz_Click()
                     QStringLiteral("BRAVO!!!") + NOWA_LINIA
                         + QStringLiteral("Das ist die richtige Antwort."));
     } else {
-        platforma().Sygnal();
+        Biezaca_platforma().Sygnal();
         Pokaz_wynik(Kolor::Czerwony,
                     QStringLiteral("Diese Antowrt ist leider unrichtig!!!") + NOWA_LINIA
                         + QStringLiteral("Richtige Antwort ist: ") + litery);
@@ -250,7 +250,7 @@ bool frmNauka::Pokaz_objasnienie()
 {
     // Only after Prüfe has judged the record on show, and not while the end confirmation
     // has taken Prüfe out of use.
-    const bool wynikPokazany = !lblWynik->przezroczysta() && !lblWynik->text().isEmpty();
+    const bool wynikPokazany = !lblWynik->Przezroczysta() && !lblWynik->text().isEmpty();
     if (!wynikPokazany || !cmdSprawdz->isEnabled())
         return false;
     frmErklarung::Otworz(this, NrPyt,
@@ -260,9 +260,9 @@ bool frmNauka::Pokaz_objasnienie()
 
 bool frmNauka::Nastepny_z_bledow()
 {
-    const int nr = panel.widoczny() ? 0 : Nastepny_z_listy(NrPyt);
+    const int nr = m_panel.Widoczny() ? 0 : Nastepny_z_listy(NrPyt);
     if (nr == 0) {
-        platforma().Sygnal();
+        Biezaca_platforma().Sygnal();
         return true;
     }
     NrPyt = std::int16_t(nr);
@@ -272,7 +272,7 @@ bool frmNauka::Nastepny_z_bledow()
 
 bool frmNauka::Pokaz_lernstand()
 {
-    if (panel.widoczny())
+    if (m_panel.Widoczny())
         return false;
     frmLernstand::Otworz(this);
     return true;
@@ -280,15 +280,15 @@ bool frmNauka::Pokaz_lernstand()
 
 void frmNauka::Ukryj_wynik()
 {
-    lblWynik->ustawPrzezroczysta();
+    lblWynik->Ustaw_przezroczysta();
     lblWynik->setText(QString());
     Dopasuj_do_tekstu(lblWynik, WYNIK_SRODEK_X, WYNIK_GORA, WYNIK_PUSTY_SZER, WYNIK_PUSTY_WYS);
 }
 
 void frmNauka::Pokaz_wynik(const QColor &kolor, const QString &tekst)
 {
-    lblWynik->ustawTlo(Kolor::Turkusowy);
-    lblWynik->ustawKolorTekstu(kolor);
+    lblWynik->Ustaw_tlo(Kolor::Turkusowy);
+    lblWynik->Ustaw_kolor_tekstu(kolor);
     lblWynik->setText(tekst);
     Dopasuj_do_tekstu(lblWynik, WYNIK_SRODEK_X, WYNIK_GORA, WYNIK_PUSTY_SZER, WYNIK_PUSTY_WYS);
 }
@@ -298,14 +298,14 @@ void frmNauka::Pokaz_wynik(const QColor &kolor, const QString &tekst)
 void frmNauka::cmdKoniec_Click()
 {
     Zamknij_okna_nad();
-    platforma().Sygnal();
-    panel.pokaz();
+    Biezaca_platforma().Sygnal();
+    m_panel.Pokaz();
     Ustaw_dostepnosc(false);
 }
 
 void frmNauka::cmdNie_Click()
 {
-    panel.ukryj();
+    m_panel.Ukryj();
     Ustaw_dostepnosc(true);
 }
 
@@ -316,9 +316,14 @@ void frmNauka::cmdTak_Click()
 
 void frmNauka::Ustaw_dostepnosc(bool dostepne)
 {
-    const std::initializer_list<QWidget *> kontrolki = {
-        comNrPyt,   szkielet.cmdNext,        szkielet.cmdPrev,        szkielet.cmdKoniec,
-        cmdSprawdz, szkielet.wiersze[0].cmd, szkielet.wiersze[1].cmd, szkielet.wiersze[2].cmd};
+    const std::initializer_list<QWidget *> kontrolki = {comNrPyt,
+                                                        m_szkielet.cmdNext,
+                                                        m_szkielet.cmdPrev,
+                                                        m_szkielet.cmdKoniec,
+                                                        cmdSprawdz,
+                                                        m_szkielet.wiersze[0].cmd,
+                                                        m_szkielet.wiersze[1].cmd,
+                                                        m_szkielet.wiersze[2].cmd};
     for (QWidget *kontrolka : kontrolki)
         kontrolka->setEnabled(dostepne);
 }
@@ -337,7 +342,7 @@ Blad frmNauka::Wczytaj_pytanie()
     Rozpocznij_wizyte();
     std::fill(std::begin(NaukaOdp), std::end(NaukaOdp), 0);
     Odswiez_pytanie();
-    szkielet.Pokaz_pytanie();
+    m_szkielet.Pokaz_pytanie();
     // The list opens at the record shown.
     comNrPyt->setCurrentIndex(NrPyt - 1);
     comNrPyt->setEditText(QString::number(Pyt.Nr));
@@ -348,16 +353,16 @@ void frmNauka::Odswiez_pytanie()
 {
     Ukryj_wynik();
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
-        Pokaz_z_flagi(szkielet.wiersze[std::size_t(a)], NaukaOdp[a]);
-    szkielet.cmdPrev->setEnabled(NrPyt != Pierwszy);
-    szkielet.cmdNext->setEnabled(NrPyt != Ostatni);
+        Pokaz_z_flagi(m_szkielet.wiersze[std::size_t(a)], NaukaOdp[a]);
+    m_szkielet.cmdPrev->setEnabled(NrPyt != Pierwszy);
+    m_szkielet.cmdNext->setEnabled(NrPyt != Ostatni);
 }
 
 void frmNauka::Pokaz_rysunek()
 {
     Ukryj_wynik();
     // On this screen NrPyt is the record number itself.
-    szkielet.Pokaz_rysunek(NrPyt);
+    m_szkielet.Pokaz_rysunek(NrPyt);
 }
 
 void frmNauka::Wczytaj_i_pokaz()

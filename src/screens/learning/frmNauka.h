@@ -53,12 +53,12 @@ private:
     // The controls that the end confirmation takes out of use while it is open.
     void Ustaw_dostepnosc(bool dostepne);
 
-    Szkielet szkielet;
+    Szkielet m_szkielet;
 
     Etykieta *Label1 = nullptr;
     QComboBox *comNrPyt = nullptr;
     Etykieta *lblPodp = nullptr;
     Przycisk *cmdSprawdz = nullptr;
     Etykieta *lblWynik = nullptr;
-    Panel panel;
+    Panel m_panel;
 };

@@ -38,26 +38,26 @@ frmStart::frmStart(QWidget *rodzic)
     cmdKoniec = new Przycisk(this, QStringLiteral("cmdKoniec"), QStringLiteral("&Ende"));
     Umiesc_przycisk(cmdKoniec, 4440, 4080);
 
-    panel = Utworz_panel(Picture1, UKLAD_PANELU,
-                         QStringLiteral("Willst du sicher den Programm beenden?"));
+    m_panel = Utworz_panel(Picture1, UKLAD_PANELU,
+                           QStringLiteral("Willst du sicher den Programm beenden?"));
 
     connect(cmdTest, &QPushButton::clicked, this, &frmStart::cmdTest_Click);
     connect(cmdNauka, &QPushButton::clicked, this, &frmStart::cmdNauka_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmStart::cmdKoniec_Click);
-    connect(panel.cmdTak, &QPushButton::clicked, this, &frmStart::cmdTak_Click);
-    connect(panel.cmdNie, &QPushButton::clicked, this, &frmStart::cmdNie_Click);
+    connect(m_panel.cmdTak, &QPushButton::clicked, this, &frmStart::cmdTak_Click);
+    connect(m_panel.cmdNie, &QPushButton::clicked, this, &frmStart::cmdNie_Click);
 
     // S: the Lernstand, not while the exit confirmation is open.
     Dodaj_klawisze({{Qt::Key_T, cmdTest},
                     {Qt::Key_L, cmdNauka},
                     {Qt::Key_E, cmdKoniec},
                     {.klawisz = Qt::Key_S, .akcja = [this] {
-                         if (panel.widoczny())
+                         if (m_panel.Widoczny())
                              return false;
                          frmLernstand::Otworz(this);
                          return true;
                      }}});
-    Dodaj_klawisze(panel.klawisze());
+    Dodaj_klawisze(m_panel.Klawisze());
     Ustaw_klawisz_wyjscia(Qt::Key_E);
 }
 
@@ -79,16 +79,16 @@ void frmStart::cmdNauka_Click()
 void frmStart::cmdKoniec_Click()
 {
     Zamknij_okna_nad();
-    platforma().Sygnal();
-    panel.pokaz();
+    Biezaca_platforma().Sygnal();
+    m_panel.Pokaz();
     for (Przycisk *cmd : {cmdTest, cmdNauka, cmdKoniec})
         cmd->setEnabled(false);
-    panel.cmdTak->setFocus();
+    m_panel.cmdTak->setFocus();
 }
 
 void frmStart::cmdNie_Click()
 {
-    panel.ukryj();
+    m_panel.Ukryj();
     for (Przycisk *cmd : {cmdTest, cmdNauka, cmdKoniec})
         cmd->setEnabled(true);
     cmdKoniec->setFocus();

@@ -13,17 +13,16 @@ public:
 
     Blad Form_Load() override;
 
-private slots:
+private:
     void cmdTest_Click();
     void cmdNauka_Click();
     void cmdKoniec_Click();
     void cmdTak_Click();
     void cmdNie_Click();
 
-private:
     QLabel *Picture1 = nullptr;
     Przycisk *cmdTest = nullptr;
     Przycisk *cmdNauka = nullptr;
     Przycisk *cmdKoniec = nullptr;
-    Panel panel;
+    Panel m_panel;
 };

@@ -33,16 +33,16 @@ constexpr UkladPanelu UKLAD_PANELU{.ramkaX = 1800,
 frmTest::frmTest(QWidget *rodzic)
     : Ekran(rodzic)
 {
-    szkielet = Utworz_szkielet(this,
-                               {.tytul = QStringLiteral("Tamvik B  - Test"),
-                                .akcelerator = Akcelerator::Z,
-                                .tekstKonca = QStringLiteral("&Ende")});
+    m_szkielet = Utworz_szkielet(this,
+                                 {.tytul = QStringLiteral("Tamvik B  - Test"),
+                                  .akcelerator = Akcelerator::Z,
+                                  .tekstKonca = QStringLiteral("&Ende")});
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
-        connect(szkielet.wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
+        connect(m_szkielet.wiersze[std::size_t(a)].cmd, &QPushButton::clicked, this,
                 [this, a] { cmdOdp_Click(a); });
-    connect(szkielet.cmdPrev, &QPushButton::clicked, this, &frmTest::cmdPrev_Click);
-    connect(szkielet.cmdNext, &QPushButton::clicked, this, &frmTest::cmdNext_Click);
-    connect(szkielet.cmdKoniec, &QPushButton::clicked, this, &frmTest::cmdKoniec_Click);
+    connect(m_szkielet.cmdPrev, &QPushButton::clicked, this, &frmTest::cmdPrev_Click);
+    connect(m_szkielet.cmdNext, &QPushButton::clicked, this, &frmTest::cmdNext_Click);
+    connect(m_szkielet.cmdKoniec, &QPushButton::clicked, this, &frmTest::cmdKoniec_Click);
 
     Utworz_zegar();
 
@@ -51,42 +51,42 @@ frmTest::frmTest(QWidget *rodzic)
     lblOdp = Utworz_litery(this, QStringLiteral("lblOdp"), {.x1 = 8040, .x2 = 9480, .y0 = 720},
                            Kolor::JasnyZielony);
 
-    panel = Utworz_panel(szkielet.PicRysunek, UKLAD_PANELU,
-                         QStringLiteral("Willst du sicher den Test beenden?"));
-    connect(panel.cmdTak, &QPushButton::clicked, this, &frmTest::cmdTak_Click);
-    connect(panel.cmdNie, &QPushButton::clicked, this, &frmTest::cmdNie_Click);
+    m_panel = Utworz_panel(m_szkielet.PicRysunek, UKLAD_PANELU,
+                           QStringLiteral("Willst du sicher den Test beenden?"));
+    connect(m_panel.cmdTak, &QPushButton::clicked, this, &frmTest::cmdTak_Click);
+    connect(m_panel.cmdNie, &QPushButton::clicked, this, &frmTest::cmdNie_Click);
     Utworz_koniec_czasu();
 
     // Tab goes through the rows, then the paging and Ende, then whichever panel is open.
-    const QList<QWidget *> kolejnosc = {szkielet.wiersze[0].cmd,
-                                        szkielet.wiersze[1].cmd,
-                                        szkielet.wiersze[2].cmd,
-                                        szkielet.cmdPrev,
-                                        szkielet.cmdNext,
-                                        szkielet.cmdKoniec,
-                                        panel.cmdTak,
-                                        panel.cmdNie,
+    const QList<QWidget *> kolejnosc = {m_szkielet.wiersze[0].cmd,
+                                        m_szkielet.wiersze[1].cmd,
+                                        m_szkielet.wiersze[2].cmd,
+                                        m_szkielet.cmdPrev,
+                                        m_szkielet.cmdNext,
+                                        m_szkielet.cmdKoniec,
+                                        m_panel.cmdTak,
+                                        m_panel.cmdNie,
                                         cmdOK};
     for (qsizetype i = 1; i < kolejnosc.size(); ++i)
         setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 
     // N is Next; once a panel has taken Next out of use, N is the panel's NEIN.
-    Dodaj_klawisze({{Qt::Key_A, szkielet.wiersze[0].cmd},
-                    {Qt::Key_B, szkielet.wiersze[1].cmd},
-                    {Qt::Key_C, szkielet.wiersze[2].cmd},
-                    {Qt::Key_E, szkielet.cmdKoniec},
-                    {Qt::Key_N, szkielet.cmdNext},
-                    {Qt::Key_V, szkielet.cmdPrev},
+    Dodaj_klawisze({{Qt::Key_A, m_szkielet.wiersze[0].cmd},
+                    {Qt::Key_B, m_szkielet.wiersze[1].cmd},
+                    {Qt::Key_C, m_szkielet.wiersze[2].cmd},
+                    {Qt::Key_E, m_szkielet.cmdKoniec},
+                    {Qt::Key_N, m_szkielet.cmdNext},
+                    {Qt::Key_V, m_szkielet.cmdPrev},
                     {Qt::Key_O, cmdOK, Klawisz::Widoczny},
                     // L reads the question while the test runs, not after its time is up.
                     {.klawisz = Qt::Key_L, .akcja = [this] {
                          if (!cmdOK->isHidden())
                              return false;
                          Czytaj_lub_przestan(
-                             this, Tekst_do_czytania(szkielet.lblPytanie, szkielet.wiersze));
+                             this, Tekst_do_czytania(m_szkielet.lblPytanie, m_szkielet.wiersze));
                          return true;
                      }}});
-    Dodaj_klawisze(panel.klawisze());
+    Dodaj_klawisze(m_panel.Klawisze());
     Ustaw_klawisz_wyjscia(Qt::Key_E);
 }
 
@@ -96,12 +96,12 @@ void frmTest::Utworz_zegar()
     lblText1 = new Etykieta(this, QStringLiteral("lblText1"),
                             QStringLiteral("Bis Ende des Tests bleibt übrig:"));
     lblText1->setFont(Czcionka(Kroj::TimesNewRoman, 12));
-    lblText1->ustawKolorTekstu(Kolor::Czerwony);
+    lblText1->Ustaw_kolor_tekstu(Kolor::Czerwony);
     Umiesc(lblText1, 7560, 270, 3255, 375);
 
     lblTime = new Etykieta(this, QStringLiteral("lblTime"));
     lblTime->setFont(Czcionka(Kroj::TimesNewRoman, 20.25));
-    lblTime->ustawKolorTekstu(Kolor::Bialy);
+    lblTime->Ustaw_kolor_tekstu(Kolor::Bialy);
     Umiesc(lblTime, 10800, 120, 1095, 735);
 
     Timer1 = new QTimer(this);
@@ -114,17 +114,17 @@ void frmTest::Utworz_zegar()
 void frmTest::Utworz_koniec_czasu()
 {
     // The time-up panel shares the frame lblKoniec; its text lies exactly over lblTekst.
-    lblKCzas = new Etykieta(szkielet.PicRysunek, QStringLiteral("lblKCzas"));
+    lblKCzas = new Etykieta(m_szkielet.PicRysunek, QStringLiteral("lblKCzas"));
     lblKCzas->setFont(Czcionka(Kroj::MsSansSerif, 12));
     lblKCzas->setAlignment(Qt::AlignCenter);
     lblKCzas->setWordWrap(true);
-    lblKCzas->ustawRamke(true);
-    lblKCzas->ustawTlo(Kolor::TloNiebieskie);
-    lblKCzas->ustawKolorTekstu(Kolor::Czerwony);
+    lblKCzas->Ustaw_ramke(true);
+    lblKCzas->Ustaw_tlo(Kolor::TloNiebieskie);
+    lblKCzas->Ustaw_kolor_tekstu(Kolor::Czerwony);
     Umiesc(lblKCzas, 1920, 1680, 3735, 855);
     lblKCzas->hide();
 
-    cmdOK = new Przycisk(szkielet.PicRysunek, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdOK = new Przycisk(m_szkielet.PicRysunek, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     Umiesc_przycisk(cmdOK, 3000, 2640);
     cmdOK->hide();
     connect(cmdOK, &QPushButton::clicked, this, &frmTest::cmdOK_Click);
@@ -146,13 +146,13 @@ Blad frmTest::Form_Load()
         return blad;
     if (const Blad blad = Czytaj_wylosowane(1))
         return blad;
-    szkielet.Pokaz_pytanie();
-    szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
+    m_szkielet.Pokaz_pytanie();
+    m_szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
 
     // The first second counts from here, once the bank has been read and the first
     // question is on the screen: reading the file does not eat into the candidate's time.
     Timer1->start();
-    szkielet.cmdNext->setFocus();
+    m_szkielet.cmdNext->setFocus();
     // The results of this test count for the Lernstand.
     Rozpocznij_test();
     return {};
@@ -163,7 +163,7 @@ Blad frmTest::Form_Load()
 QString frmTest::Pokaz_czas()
 {
     if (Czas < SEKUNDY_OSTRZEZENIA)
-        platforma().Sygnal();
+        Biezaca_platforma().Sygnal();
     const int m = Czas / 60;
     const int s = Czas % 60;
     QString tekst = m <= 9 ? QStringLiteral("0") : QString();
@@ -185,14 +185,14 @@ void frmTest::Timer1_Timer()
     // same frame, and only OK leads on.
     Timer1->stop();
     Przestan_czytac(this);
-    panel.lblTekst->hide();
-    panel.cmdTak->hide();
-    panel.cmdNie->hide();
-    panel.lblKoniec->hide();
+    m_panel.lblTekst->hide();
+    m_panel.cmdTak->hide();
+    m_panel.cmdNie->hide();
+    m_panel.lblKoniec->hide();
     lblKCzas->setText(QStringLiteral("Die Zeit ist um.") + NOWA_LINIA
                       + QStringLiteral("Das ist schon Ende des Tests."));
-    panel.lblKoniec->show();
-    panel.lblKoniec->raise();
+    m_panel.lblKoniec->show();
+    m_panel.lblKoniec->raise();
     lblKCzas->show();
     lblKCzas->raise();
     cmdOK->show();
@@ -205,7 +205,7 @@ void frmTest::Timer1_Timer()
 
 void frmTest::cmdOdp_Click(int a)
 {
-    Odpowiedzi[NrPyt][a] = Przelacz(szkielet.wiersze[std::size_t(a)]);
+    Odpowiedzi[NrPyt][a] = Przelacz(m_szkielet.wiersze[std::size_t(a)]);
     Odswiez_odpowiedzi();
 }
 
@@ -230,8 +230,8 @@ void frmTest::Przejdz_do_pytania(int pozycja)
     }
     Przestan_czytac(this);
     NrPyt = std::int16_t(pozycja);
-    szkielet.Pokaz_pytanie();
-    szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
+    m_szkielet.Pokaz_pytanie();
+    m_szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
     Odswiez_pytanie();
     Odswiez_odpowiedzi();
 }
@@ -240,27 +240,27 @@ void frmTest::Ustaw_ekran()
 {
     Ustaw_tlo(this, Kolor::TloNiebieskie);
     // The clock is transparent: its background colour is set but the logo tiles show.
-    lblTime->ustawTlo(Kolor::TloNiebieskie);
-    lblTime->ustawPrzezroczysta();
-    Ustaw_tlo(szkielet.PicRysunek, Kolor::TloNiebieskie);
-    lblTime->ustawKolorTekstu(Kolor::Bialy);
+    lblTime->Ustaw_tlo(Kolor::TloNiebieskie);
+    lblTime->Ustaw_przezroczysta();
+    Ustaw_tlo(m_szkielet.PicRysunek, Kolor::TloNiebieskie);
+    lblTime->Ustaw_kolor_tekstu(Kolor::Bialy);
     for (int i = 1; i <= LICZBA_POZYCJI; ++i)
-        lblPyt[std::size_t(i)]->ustawTlo(Kolor::Zielony);
+        lblPyt[std::size_t(i)]->Ustaw_tlo(Kolor::Zielony);
 }
 
 void frmTest::Odswiez_pytanie()
 {
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a) {
-        szkielet.wiersze[std::size_t(a)].cmd->setEnabled(true);
-        Pokaz_z_flagi(szkielet.wiersze[std::size_t(a)], Odpowiedzi[NrPyt][a]);
+        m_szkielet.wiersze[std::size_t(a)].cmd->setEnabled(true);
+        Pokaz_z_flagi(m_szkielet.wiersze[std::size_t(a)], Odpowiedzi[NrPyt][a]);
     }
-    lblPyt[std::size_t(NrPyt)]->ustawTlo(Kolor::Zolty);
+    lblPyt[std::size_t(NrPyt)]->Ustaw_tlo(Kolor::Zolty);
     if (NrPyt > 1)
-        lblPyt[std::size_t(NrPyt - 1)]->ustawTlo(Kolor::Zielony);
+        lblPyt[std::size_t(NrPyt - 1)]->Ustaw_tlo(Kolor::Zielony);
     if (NrPyt < LICZBA_POZYCJI)
-        lblPyt[std::size_t(NrPyt + 1)]->ustawTlo(Kolor::Zielony);
-    szkielet.cmdPrev->setEnabled(NrPyt != 1);
-    szkielet.cmdNext->setEnabled(NrPyt != LICZBA_POZYCJI);
+        lblPyt[std::size_t(NrPyt + 1)]->Ustaw_tlo(Kolor::Zielony);
+    m_szkielet.cmdPrev->setEnabled(NrPyt != 1);
+    m_szkielet.cmdNext->setEnabled(NrPyt != LICZBA_POZYCJI);
 }
 
 void frmTest::Odswiez_odpowiedzi()
@@ -274,25 +274,25 @@ void frmTest::Odswiez_odpowiedzi()
 void frmTest::Ustaw_przyciski(bool dostepne)
 {
     for (Przycisk *przycisk :
-         {szkielet.cmdNext, szkielet.cmdPrev, szkielet.cmdKoniec, szkielet.wiersze[0].cmd,
-          szkielet.wiersze[1].cmd, szkielet.wiersze[2].cmd})
+         {m_szkielet.cmdNext, m_szkielet.cmdPrev, m_szkielet.cmdKoniec, m_szkielet.wiersze[0].cmd,
+          m_szkielet.wiersze[1].cmd, m_szkielet.wiersze[2].cmd})
         przycisk->setEnabled(dostepne);
 }
 
 void frmTest::cmdKoniec_Click()
 {
-    platforma().Sygnal();
-    panel.pokaz();
+    Biezaca_platforma().Sygnal();
+    m_panel.Pokaz();
     Ustaw_przyciski(false);
-    panel.cmdTak->setFocus();
+    m_panel.cmdTak->setFocus();
 }
 
 void frmTest::cmdNie_Click()
 {
     // Previous and Next come back even at the first or last position; paging clamps.
     Ustaw_przyciski(true);
-    panel.ukryj();
-    szkielet.cmdKoniec->setFocus();
+    m_panel.Ukryj();
+    m_szkielet.cmdKoniec->setFocus();
 }
 
 void frmTest::cmdTak_Click()

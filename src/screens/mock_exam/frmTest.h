@@ -19,8 +19,7 @@ public:
 
     Blad Form_Load() override;
 
-public slots:
-    // One second of the countdown.
+    // One of the countdown.
     void Timer1_Timer();
 
 private:
@@ -45,7 +44,7 @@ private:
     // The six buttons that a panel takes out of use.
     void Ustaw_przyciski(bool dostepne);
 
-    Szkielet szkielet;
+    Szkielet m_szkielet;
 
     Etykieta *lblText1 = nullptr;
     Etykieta *lblTime = nullptr;
@@ -53,7 +52,7 @@ private:
     std::array<Etykieta *, LICZBA_POZYCJI + 1> lblOdp{}; // 1..18
     QTimer *Timer1 = nullptr;
 
-    Panel panel; // lblKoniec, lblTekst, cmdTak, cmdNie
+    Panel m_panel; // lblKoniec, lblTekst, cmdTak, cmdNie
     Etykieta *lblKCzas = nullptr;
     Przycisk *cmdOK = nullptr;
 };

@@ -24,28 +24,28 @@ public:
         : m_drukarka(drukarka)
     { }
 
-    void rozmiar(double punkty)
+    void Rozmiar(double punkty)
     {
-        krok([&] { return m_drukarka.Ustaw_rozmiar(punkty); });
+        Krok([&] { return m_drukarka.Ustaw_rozmiar(punkty); });
     }
-    void linia(const QString &tekst)
+    void Linia(const QString &tekst)
     {
-        krok([&] { return m_drukarka.Drukuj_linie(tekst); });
+        Krok([&] { return m_drukarka.Drukuj_linie(tekst); });
     }
-    void puste(int ile = 1)
+    void Puste(int ile = 1)
     {
         for (int i = 0; i < ile; ++i)
-            krok([&] { return m_drukarka.Pusta_linia(); });
+            Krok([&] { return m_drukarka.Pusta_linia(); });
     }
-    void koniec()
+    void Koniec()
     {
-        krok([&] { return m_drukarka.Zakoncz_dokument(); });
+        Krok([&] { return m_drukarka.Zakoncz_dokument(); });
     }
 
-    BladDruku kod() const { return m_kod; }
+    BladDruku Kod() const { return m_kod; }
 
 private:
-    void krok(const std::function<BladDruku()> &dzialanie)
+    void Krok(const std::function<BladDruku()> &dzialanie)
     {
         if (m_kod == BladDruku::Brak)
             m_kod = dzialanie();
@@ -63,52 +63,52 @@ BladDruku Drukuj_swiadectwo(const DaneSwiadectwa &dane)
     const QString czasownik = dane.kobieta ? QStringLiteral("złożyła") : QStringLiteral("złożył");
     const QString wynik = Zdany(Zle) ? QStringLiteral("POZYTYWNYM") : QStringLiteral("NEGATYWNYM");
 
-    const std::unique_ptr<Drukarka> drukarka = platforma().Drukarka_domyslna();
+    const std::unique_ptr<Drukarka> drukarka = Biezaca_platforma().Drukarka_domyslna();
     Sekwencja s(*drukarka);
 
-    s.rozmiar(20);
-    s.puste();
-    s.linia(QStringLiteral("                           EGZAMIN WEWNĘTRZNY"));
-    s.rozmiar(12);
-    s.puste();
-    s.linia(QStringLiteral("       W dniu ") + dane.dzien + QStringLiteral("-") + dane.miesiac
+    s.Rozmiar(20);
+    s.Puste();
+    s.Linia(QStringLiteral("                           EGZAMIN WEWNĘTRZNY"));
+    s.Rozmiar(12);
+    s.Puste();
+    s.Linia(QStringLiteral("       W dniu ") + dane.dzien + QStringLiteral("-") + dane.miesiac
             + QStringLiteral("-") + dane.rok + QStringLiteral(" ") + tytul + QStringLiteral(" ")
             + dane.imie + QStringLiteral(" ") + dane.nazwisko + QStringLiteral(" ") + czasownik
             + QStringLiteral(" egzamin wewnętrzny na prawo jazdy"));
-    s.linia(QStringLiteral("       kategorii B z wynikiem ") + wynik + QStringLiteral("."));
-    s.puste();
-    s.linia(QStringLiteral("       Liczba popełnionych błędów: ") + QString::number(Zle)
+    s.Linia(QStringLiteral("       kategorii B z wynikiem ") + wynik + QStringLiteral("."));
+    s.Puste();
+    s.Linia(QStringLiteral("       Liczba popełnionych błędów: ") + QString::number(Zle)
             + QStringLiteral("     Liczba dopuszczalnych błędów: ")
             + QString::number(DOPUSZCZALNE_BLEDY));
-    s.puste();
+    s.Puste();
     if (Zle > 0) {
-        s.linia(QStringLiteral("        BŁĘDNE ODPOWIEDZI:"));
-        s.puste();
+        s.Linia(QStringLiteral("        BŁĘDNE ODPOWIEDZI:"));
+        s.Puste();
         // By the rule that counted Zle and coloured the numbers red on the results screen,
         // so the list never contradicts the count above it.
         for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
             if (!Zla_pozycja(i))
                 continue;
             const QString odstep = i <= 9 ? QStringLiteral("   ") : QStringLiteral(" ");
-            s.linia(QStringLiteral("        Pytanie") + odstep + QString::number(i)
+            s.Linia(QStringLiteral("        Pytanie") + odstep + QString::number(i)
                     + QStringLiteral(" NIEPOPRAWNE"));
         }
     }
-    s.puste(2);
+    s.Puste(2);
     if (Zdany(Zle)) {
-        s.linia(QStringLiteral("        GRATULACJE!!!"));
-        s.linia(QStringLiteral("        Życzymy powodzenia na egzaminie praktycznym."));
+        s.Linia(QStringLiteral("        GRATULACJE!!!"));
+        s.Linia(QStringLiteral("        Życzymy powodzenia na egzaminie praktycznym."));
     }
-    s.puste(5);
-    s.rozmiar(10);
-    s.linia(QString(69, QLatin1Char(' ')) + QString(43, QLatin1Char('.')));
-    s.linia(QString(70, QLatin1Char(' ')) + QStringLiteral("podpis i pieczęć egzaminatora "));
-    s.puste(2);
-    s.rozmiar(8);
-    s.linia(QStringLiteral(
+    s.Puste(5);
+    s.Rozmiar(10);
+    s.Linia(QString(69, QLatin1Char(' ')) + QString(43, QLatin1Char('.')));
+    s.Linia(QString(70, QLatin1Char(' ')) + QStringLiteral("podpis i pieczęć egzaminatora "));
+    s.Puste(2);
+    s.Rozmiar(8);
+    s.Linia(QStringLiteral(
                 "Egzamin przeprowadzono przy wykorzystaniu programu firmy MORVA TamvikB ver. ")
             + WERSJA);
-    s.linia(KONTAKT);
-    s.koniec();
-    return s.kod();
+    s.Linia(KONTAKT);
+    s.Koniec();
+    return s.Kod();
 }

@@ -25,7 +25,7 @@ const QString ADRES_MAIL = QStringLiteral("mailto:") + ADRES_EMAIL;
 // Each piece fits one line of the about box, so that the links lie on its empty lines:
 // the web and mail links on the three after the address, the translator's on the one
 // after the credit.
-QString Tekst_opisu()
+QString tekstOpisu()
 {
     const QString notka = QStringLiteral("Dieses Programm wurde für die Firma MORVA erstellt");
     const QString adres = QStringLiteral("ul. Lipowa 7, Kraków, Tel. 12 3456789, Fax 12 3456790");
@@ -35,7 +35,7 @@ QString Tekst_opisu()
         + NOWA_LINIA.repeated(2) + prawa;
 }
 
-QFont Czcionka_okna()
+QFont czcionkaOkna()
 {
     return Czcionka(Kroj::Arial, 11.25);
 }
@@ -44,7 +44,7 @@ QFont Czcionka_okna()
 // whose inside is faintly tinted, (0,0,190) over the background blue; the inside is painted
 // over again, up to the frame's line and its soft edge, which the style keeps one pixel
 // right of and below the contents.
-class Ramka_grupy final : public QGroupBox
+class RamkaGrupy final : public QGroupBox
 {
 public:
     using QGroupBox::QGroupBox;
@@ -58,10 +58,10 @@ protected:
     }
 };
 
-QGroupBox *Ramka(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QFont &czcionka,
+QGroupBox *ramka(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QFont &czcionka,
                  const QColor &kolorTytulu)
 {
-    auto *ramka = new Ramka_grupy(tytul, rodzic);
+    auto *ramka = new RamkaGrupy(tytul, rodzic);
     ramka->setObjectName(nazwa);
     ramka->setFont(czcionka);
     Ustaw_tlo(ramka, Kolor::TloNiebieskie);
@@ -71,11 +71,11 @@ QGroupBox *Ramka(QWidget *rodzic, const QString &nazwa, const QString &tytul, co
     return ramka;
 }
 
-QLineEdit *Pole_tekstowe(QWidget *rodzic, const QString &nazwa)
+QLineEdit *poleTekstowe(QWidget *rodzic, const QString &nazwa)
 {
     auto *txt = new QLineEdit(rodzic);
     txt->setObjectName(nazwa);
-    txt->setFont(Czcionka_okna());
+    txt->setFont(czcionkaOkna());
     QPalette paleta = txt->palette();
     for (const auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         paleta.setColor(grupa, QPalette::Base, Kolor::Zolty);
@@ -86,13 +86,13 @@ QLineEdit *Pole_tekstowe(QWidget *rodzic, const QString &nazwa)
 }
 
 // A link: as wide as its caption, centred on its place, under the pointing hand.
-Etykieta *Link(QWidget *rodzic, const QString &nazwa, const QString &napis, double srodekX,
+Etykieta *link(QWidget *rodzic, const QString &nazwa, const QString &napis, double srodekX,
                double gora)
 {
     auto *lbl = Napis(rodzic, nazwa, napis,
                       Czcionka(Kroj::TimesNewRoman, 9.75, {.kursywa = true, .podkreslona = true}),
                       Kolor::NiebieskiLink);
-    lbl->ustawTlo(Kolor::Morski);
+    lbl->Ustaw_tlo(Kolor::Morski);
     lbl->setAlignment(Qt::AlignCenter);
     lbl->setCursor(QCursor(QPixmap(QStringLiteral(":/reka.png")), 12, 1));
     Dopasuj_do_tekstu(lbl, srodekX, gora, 0, 240);
@@ -106,7 +106,7 @@ frmWyniki::frmWyniki(QWidget *rodzic)
     : Ekran(rodzic)
 {
     Ustaw_okno(this, 9600, 7200, QStringLiteral("Tamvik B  - Testergebnis"));
-    setFont(Czcionka_okna());
+    setFont(czcionkaOkna());
     Utworz_ramke();
     Utworz_formularz();
     Utworz_liczby();
@@ -118,9 +118,9 @@ frmWyniki::frmWyniki(QWidget *rodzic)
     connect(cmdDrukuj, &QPushButton::clicked, this, &frmWyniki::cmdDrukuj_Click);
     connect(cmdObejrzyj, &QPushButton::clicked, this, &frmWyniki::cmdObejrzyj_Click);
     connect(cmdMenu, &QPushButton::clicked, this, &frmWyniki::cmdMenu_Click);
-    connect(lblHttp, &Etykieta::klik, this, &frmWyniki::lblHttp_Click);
-    connect(lblMail, &Etykieta::klik, this, &frmWyniki::lblMail_Click);
-    connect(lblTlumacz, &Etykieta::klik, this, &frmWyniki::lblTlumacz_Click);
+    connect(lblHttp, &Etykieta::Klik, this, &frmWyniki::lblHttp_Click);
+    connect(lblMail, &Etykieta::Klik, this, &frmWyniki::lblMail_Click);
+    connect(lblTlumacz, &Etykieta::Klik, this, &frmWyniki::lblTlumacz_Click);
 
     Dodaj_klawisze({{Qt::Key_Escape, cmdAnuluj},
                     {Qt::Key_M, cmdMenu},
@@ -135,7 +135,7 @@ void frmWyniki::Utworz_ramke()
 {
     const QFont legenda = Czcionka(Kroj::Arial, 12);
 
-    Frame1 = Ramka(this, QStringLiteral("Frame1"), QStringLiteral("Testergebnis:"),
+    Frame1 = ramka(this, QStringLiteral("Frame1"), QStringLiteral("Testergebnis:"),
                    Czcionka(Kroj::TimesNewRoman, 26.25), Kolor::Bialy);
     Umiesc(Frame1, 120, 0, 9375, 4815);
 
@@ -155,7 +155,7 @@ void frmWyniki::Utworz_ramke()
     lblEgzamin = new Etykieta(Frame1, QStringLiteral("lblEgzamin"));
     lblEgzamin->setFont(Czcionka(Kroj::Arial, 17.25));
     lblEgzamin->setAlignment(Qt::AlignCenter);
-    lblEgzamin->ustawRamke(true);
+    lblEgzamin->Ustaw_ramke(true);
     Dopasuj_do_tekstu(lblEgzamin, 2467.5, 3480, 165, 465);
 
     lblPyt = Utworz_numery(Frame1, {.x1 = 4920, .x2 = 7080, .y0 = 1440});
@@ -164,8 +164,8 @@ void frmWyniki::Utworz_ramke()
     lblPOdp = Utworz_litery(Frame1, QStringLiteral("lblPOdp"), {.x1 = 6240, .x2 = 8400, .y0 = 1440},
                             Kolor::Zolty);
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
-        lblOdp[std::size_t(i)]->ustawTlo(Kolor::TloNiebieskie);
-        lblPOdp[std::size_t(i)]->ustawTlo(Kolor::TloNiebieskie);
+        lblOdp[std::size_t(i)]->Ustaw_tlo(Kolor::TloNiebieskie);
+        lblPOdp[std::size_t(i)]->Ustaw_tlo(Kolor::TloNiebieskie);
     }
 
     Timer1 = new QTimer(Frame1);
@@ -180,22 +180,22 @@ void frmWyniki::Utworz_ramke()
 void frmWyniki::Utworz_formularz()
 {
     lblDruk = Napis(Frame1, QStringLiteral("lblDruk"), QStringLiteral("INNENPRÜFUNG"),
-                    Czcionka_okna(), Kolor::Zolty);
+                    czcionkaOkna(), Kolor::Zolty);
     lblDruk->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblDruk->ustawRamke(true);
-    lblDruk->ustawTlo(Kolor::TloNiebieskie);
+    lblDruk->Ustaw_ramke(true);
+    lblDruk->Ustaw_tlo(Kolor::TloNiebieskie);
     Umiesc(lblDruk, 3960, 480, 5295, 3975);
     Utworz_date();
 
-    lblImie = Napis(Frame1, QStringLiteral("lblImie"), QStringLiteral("Vorname:"), Czcionka_okna(),
+    lblImie = Napis(Frame1, QStringLiteral("lblImie"), QStringLiteral("Vorname:"), czcionkaOkna(),
                     Kolor::Zolty);
     Umiesc(lblImie, 4080, 1490, 1095, 255);
-    txtImie = Pole_tekstowe(Frame1, QStringLiteral("txtImie"));
+    txtImie = poleTekstowe(Frame1, QStringLiteral("txtImie"));
     Umiesc(txtImie, 5280, 1440, 1815, 390);
     lblNazwisko = Napis(Frame1, QStringLiteral("lblNazwisko"), QStringLiteral("Name:"),
-                        Czcionka_okna(), Kolor::Zolty);
+                        czcionkaOkna(), Kolor::Zolty);
     Umiesc(lblNazwisko, 4080, 1960, 1095, 255);
-    txtNazwisko = Pole_tekstowe(Frame1, QStringLiteral("txtNazwisko"));
+    txtNazwisko = poleTekstowe(Frame1, QStringLiteral("txtNazwisko"));
     Umiesc(txtNazwisko, 5280, 1920, 1815, 390);
     Utworz_plec();
 
@@ -220,19 +220,19 @@ void frmWyniki::Utworz_formularz()
 // The date of the certificate: day, month and year, filled in when the form opens.
 void frmWyniki::Utworz_date()
 {
-    lblData = Napis(Frame1, QStringLiteral("lblData"), QStringLiteral("Datum:"), Czcionka_okna(),
+    lblData = Napis(Frame1, QStringLiteral("lblData"), QStringLiteral("Datum:"), czcionkaOkna(),
                     Kolor::Zolty);
     Umiesc(lblData, 6480, 1000, 735, 255);
     static constexpr struct {
         double x, szer;
         int dlugosc;
-    } pola_daty[3] = {{7320, 375, 2}, {7800, 375, 2}, {8280, 615, 4}};
+    } POLA_DATY[3] = {{7320, 375, 2}, {7800, 375, 2}, {8280, 615, 4}};
     for (int i = 0; i < 3; ++i) {
-        QLineEdit *txt = Pole_tekstowe(Frame1, QStringLiteral("txtData%1").arg(i));
+        QLineEdit *txt = poleTekstowe(Frame1, QStringLiteral("txtData%1").arg(i));
         txt->setAlignment(Qt::AlignCenter);
-        txt->setMaxLength(pola_daty[i].dlugosc);
+        txt->setMaxLength(POLA_DATY[i].dlugosc);
         txt->setEnabled(false);
-        Umiesc(txt, pola_daty[i].x, 960, pola_daty[i].szer, 390);
+        Umiesc(txt, POLA_DATY[i].x, 960, POLA_DATY[i].szer, 390);
         txtData[std::size_t(i)] = txt;
     }
 }
@@ -240,11 +240,11 @@ void frmWyniki::Utworz_date()
 // The candidate's sex, which the certificate's Polish wording follows; Frau at first.
 void frmWyniki::Utworz_plec()
 {
-    frPlec = Ramka(Frame1, QStringLiteral("frPlec"), QStringLiteral("Geschlecht"), Czcionka_okna(),
+    frPlec = ramka(Frame1, QStringLiteral("frPlec"), QStringLiteral("Geschlecht"), czcionkaOkna(),
                    Kolor::Zolty);
     Umiesc(frPlec, 4080, 2400, 3015, 1215);
     static const char *const plcie[2] = {"Frau", "Mann"};
-    static constexpr double szer_plci[2] = {1215, 1815};
+    static constexpr double SZER_PLCI[2] = {1215, 1815};
     for (int i = 0; i < 2; ++i) {
         auto *opt = new QRadioButton(QString::fromLatin1(plcie[i]), frPlec);
         opt->setObjectName(QStringLiteral("optPlec%1").arg(i));
@@ -254,7 +254,7 @@ void frmWyniki::Utworz_plec()
         paleta.setColor(QPalette::Button, Kolor::TloNiebieskie);
         opt->setPalette(paleta);
         opt->setAutoFillBackground(true);
-        Umiesc(opt, 120, 480 + 360.0 * i, szer_plci[i], 270);
+        Umiesc(opt, 120, 480 + 360.0 * i, SZER_PLCI[i], 270);
         optPlec[std::size_t(i)] = opt;
     }
     optPlec[0]->setChecked(true);
@@ -296,23 +296,23 @@ void frmWyniki::Utworz_opis()
                     Czcionka(Kroj::TimesNewRoman, 9.75, {.kursywa = true}), Kolor::JaskrawyZielony);
     lblOpis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblOpis->setWordWrap(true);
-    lblOpis->ustawRamke(true);
+    lblOpis->Ustaw_ramke(true);
     // The links lie on the box's empty lines: its text starts 2 pixels below the box's top
     // and its lines are 240 twips apart, as high as a link. At the face's own spacing the
     // translator's link would hide the top of the rights notice.
     lblOpis->setContentsMargins(0, 1, 0, 0);
-    lblOpis->ustawOdstepWierszy(240);
-    lblOpis->ustawTlo(Kolor::Morski);
+    lblOpis->Ustaw_odstep_wierszy(240);
+    lblOpis->Ustaw_tlo(Kolor::Morski);
     Umiesc(lblOpis, 120, 4920, 4815, 2175);
 
-    lblHttp = Link(this, QStringLiteral("lblHttp"), ADRES_WWW, 2482.5, 5475);
-    lblMail = Link(this, QStringLiteral("lblMail"), NAPIS_MAIL, 2467.5, 5775);
-    lblTlumacz = Link(this, QStringLiteral("lblTlumacz"), ADRES_TLUMACZA, 2437.5, 6390);
+    lblHttp = link(this, QStringLiteral("lblHttp"), ADRES_WWW, 2482.5, 5475);
+    lblMail = link(this, QStringLiteral("lblMail"), NAPIS_MAIL, 2467.5, 5775);
+    lblTlumacz = link(this, QStringLiteral("lblTlumacz"), ADRES_TLUMACZA, 2437.5, 6390);
 }
 
 Blad frmWyniki::Form_Load()
 {
-    lblOpis->setText(Tekst_opisu());
+    lblOpis->setText(tekstOpisu());
     Wypelnij_odpowiedzi();
     Ocen_test();
     // The first time the results of a test are computed, they count for the Lernstand.
@@ -333,15 +333,15 @@ void frmWyniki::Ocen_test()
     Zle = std::int16_t(Policz_zle());
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         if (Zla_pozycja(i))
-            lblPyt[std::size_t(i)]->ustawTlo(Kolor::Czerwony);
+            lblPyt[std::size_t(i)]->Ustaw_tlo(Kolor::Czerwony);
     }
     lblZle->setText(QString::number(Zle));
     lblDobre->setText(QString::number(LICZBA_POZYCJI - Zle));
     if (Zdany(Zle)) {
-        lblEgzamin->ustawKolorTekstu(Kolor::JaskrawyZielony);
+        lblEgzamin->Ustaw_kolor_tekstu(Kolor::JaskrawyZielony);
         lblEgzamin->setText(QStringLiteral("BESTANDENE PRÜFUNG"));
     } else {
-        lblEgzamin->ustawKolorTekstu(Kolor::Czerwony);
+        lblEgzamin->Ustaw_kolor_tekstu(Kolor::Czerwony);
         lblEgzamin->setText(QStringLiteral("UNBESTANDENE PRÜFUNG"));
     }
     Dopasuj_do_tekstu(lblEgzamin, 2467.5, 3480, 165, 465);
@@ -351,8 +351,8 @@ void frmWyniki::Timer1_Timer()
 {
     if (Zdany(Zle))
         return;
-    lblEgzamin->ustawKolorTekstu(lblEgzamin->kolorTekstu() == Kolor::Czerwony ? Kolor::Bialy
-                                                                              : Kolor::Czerwony);
+    lblEgzamin->Ustaw_kolor_tekstu(lblEgzamin->Kolor_tekstu() == Kolor::Czerwony ? Kolor::Bialy
+                                                                                 : Kolor::Czerwony);
 }
 
 std::array<QWidget *, 12> frmWyniki::Kontrolki_formularza() const
@@ -364,7 +364,7 @@ std::array<QWidget *, 12> frmWyniki::Kontrolki_formularza() const
 void frmWyniki::cmdWydruk_Click()
 {
     // The date of the certificate is the day the form was opened.
-    const QDate dzis = platforma().Dzisiaj();
+    const QDate dzis = Biezaca_platforma().Dzisiaj();
     txtData[0]->setText(dzis.toString(QStringLiteral("dd")));
     txtData[1]->setText(dzis.toString(QStringLiteral("MM")));
     txtData[2]->setText(dzis.toString(QStringLiteral("yyyy")));
@@ -409,9 +409,9 @@ void frmWyniki::Obsluz_blad(BladDruku kod)
 {
     if (kod != BladDruku::BrakDrukarki)
         return;
-    platforma().Komunikat(this,
-                          QStringLiteral("Brak zainstalowanej drukarki w systemie. "
-                                         "Drukowanie niemożliwe!!!"));
+    Biezaca_platforma().Komunikat(this,
+                                  QStringLiteral("Brak zainstalowanej drukarki w systemie. "
+                                                 "Drukowanie niemożliwe!!!"));
     cmdAnuluj_Click();
 }
 
@@ -427,15 +427,15 @@ void frmWyniki::cmdMenu_Click()
 
 void frmWyniki::lblHttp_Click()
 {
-    platforma().Otworz_adres(ADRES_WWW);
+    Biezaca_platforma().Otworz_adres(ADRES_WWW);
 }
 
 void frmWyniki::lblMail_Click()
 {
-    platforma().Otworz_adres(ADRES_MAIL);
+    Biezaca_platforma().Otworz_adres(ADRES_MAIL);
 }
 
 void frmWyniki::lblTlumacz_Click()
 {
-    platforma().Otworz_adres(ADRES_TLUMACZA);
+    Biezaca_platforma().Otworz_adres(ADRES_TLUMACZA);
 }

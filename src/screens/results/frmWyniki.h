@@ -25,10 +25,9 @@ public:
     // failure leaves the form open for another try.
     void Obsluz_blad(BladDruku kod);
 
-public slots:
     void Timer1_Timer();
 
-private slots:
+private:
     void cmdWydruk_Click();
     void cmdAnuluj_Click();
     void cmdDrukuj_Click();
@@ -38,7 +37,6 @@ private slots:
     void lblMail_Click();
     void lblTlumacz_Click();
 
-private:
     void Utworz_ramke();
     void Utworz_formularz();
     void Utworz_date();

@@ -15,10 +15,10 @@ frmZobacz::frmZobacz(QWidget *rodzic)
 {
     setObjectName(QStringLiteral("frmZobacz"));
     // The rows only show the candidate's ticks: no accelerators, and never enabled.
-    szkielet = Utworz_szkielet(this,
-                               {.tytul = QStringLiteral("Tamvik B - Prüfung"),
-                                .akcelerator = Akcelerator::Bez,
-                                .tekstKonca = QStringLiteral("&Zurück")});
+    m_szkielet = Utworz_szkielet(this,
+                                 {.tytul = QStringLiteral("Tamvik B - Prüfung"),
+                                  .akcelerator = Akcelerator::Bez,
+                                  .tekstKonca = QStringLiteral("&Zurück")});
 
     lblBlad = Napis(this, QStringLiteral("lblBlad"), QStringLiteral("Fehler"),
                     Czcionka(Kroj::TimesNewRoman, 15.75), Kolor::Czerwony);
@@ -37,23 +37,23 @@ frmZobacz::frmZobacz(QWidget *rodzic)
     lblTekst = new Etykieta(this, QStringLiteral("lblTekst"),
                             QStringLiteral("Um zur Frage zu gehen, klick ihre Nummer"));
     lblTekst->setFont(Czcionka(Kroj::TimesNewRoman, 11.25));
-    lblTekst->ustawKolorTekstu(Kolor::JasnyZielony);
+    lblTekst->Ustaw_kolor_tekstu(Kolor::JasnyZielony);
     lblTekst->setWordWrap(true);
     Umiesc(lblTekst, 7560, 4080, 2535, 615);
 
     for (int i = 1; i <= LICZBA_POZYCJI; ++i)
-        connect(lblPyt[std::size_t(i)], &Etykieta::klik, this, [this, i] { lblPyt_Click(i); });
-    connect(szkielet.cmdNext, &QPushButton::clicked, this, &frmZobacz::cmdNext_Click);
-    connect(szkielet.cmdPrev, &QPushButton::clicked, this, &frmZobacz::cmdPrev_Click);
-    connect(szkielet.cmdKoniec, &QPushButton::clicked, this, &frmZobacz::cmdKoniec_Click);
+        connect(lblPyt[std::size_t(i)], &Etykieta::Klik, this, [this, i] { lblPyt_Click(i); });
+    connect(m_szkielet.cmdNext, &QPushButton::clicked, this, &frmZobacz::cmdNext_Click);
+    connect(m_szkielet.cmdPrev, &QPushButton::clicked, this, &frmZobacz::cmdPrev_Click);
+    connect(m_szkielet.cmdKoniec, &QPushButton::clicked, this, &frmZobacz::cmdKoniec_Click);
 
-    Dodaj_klawisze({{Qt::Key_N, szkielet.cmdNext},
-                    {Qt::Key_V, szkielet.cmdPrev},
-                    {Qt::Key_Z, szkielet.cmdKoniec},
+    Dodaj_klawisze({{Qt::Key_N, m_szkielet.cmdNext},
+                    {Qt::Key_V, m_szkielet.cmdPrev},
+                    {Qt::Key_Z, m_szkielet.cmdKoniec},
                     {.klawisz = Qt::Key_H, .akcja = [this] { return Pokaz_objasnienie(); }},
                     {.klawisz = Qt::Key_L, .akcja = [this] {
                          Czytaj_lub_przestan(
-                             this, Tekst_do_czytania(szkielet.lblPytanie, szkielet.wiersze));
+                             this, Tekst_do_czytania(m_szkielet.lblPytanie, m_szkielet.wiersze));
                          return true;
                      }}});
     Ustaw_klawisz_wyjscia(Qt::Key_Z);
@@ -67,9 +67,9 @@ Blad frmZobacz::Form_Load()
     Odswiez_pytanie();
     if (const Blad blad = Czytaj_wylosowane(NrPyt))
         return blad;
-    szkielet.Pokaz_pytanie();
-    szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
-    szkielet.cmdKoniec->setFocus();
+    m_szkielet.Pokaz_pytanie();
+    m_szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
+    m_szkielet.cmdKoniec->setFocus();
     return {};
 }
 
@@ -115,21 +115,21 @@ bool frmZobacz::Pokaz_biezace()
         Blad_odczytu(blad, Cel::Wyniki);
         return false;
     }
-    szkielet.Pokaz_pytanie();
-    szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
+    m_szkielet.Pokaz_pytanie();
+    m_szkielet.Pokaz_rysunek(Wylosowane[NrPyt]);
     return true;
 }
 
 void frmZobacz::Ustaw_nawigacje()
 {
-    for (const Wiersz &wiersz : szkielet.wiersze)
+    for (const Wiersz &wiersz : m_szkielet.wiersze)
         wiersz.cmd->setEnabled(false);
-    szkielet.cmdPrev->setEnabled(true);
-    szkielet.cmdNext->setEnabled(true);
+    m_szkielet.cmdPrev->setEnabled(true);
+    m_szkielet.cmdNext->setEnabled(true);
     if (NrPyt == 1)
-        szkielet.cmdPrev->setEnabled(false);
+        m_szkielet.cmdPrev->setEnabled(false);
     if (NrPyt == LICZBA_POZYCJI)
-        szkielet.cmdNext->setEnabled(false);
+        m_szkielet.cmdNext->setEnabled(false);
 }
 
 void frmZobacz::Wypelnij_odpowiedzi()
@@ -139,24 +139,24 @@ void frmZobacz::Wypelnij_odpowiedzi()
         Etykieta *lbl = lblOdp[std::size_t(i)];
         if (dane.isEmpty()) {
             lbl->setText(QStringLiteral("---"));
-            lbl->ustawKolorTekstu(Kolor::Czerwony);
+            lbl->Ustaw_kolor_tekstu(Kolor::Czerwony);
         } else {
             lbl->setText(dane);
-            lbl->ustawKolorTekstu(Kolor::JasnyZielony);
+            lbl->Ustaw_kolor_tekstu(Kolor::JasnyZielony);
         }
         lblPOdp[std::size_t(i)]->setText(QString::fromStdString(Litery_poprawne(i)));
     }
     for (int i = 1; i <= LICZBA_POZYCJI; ++i) {
         if (Zla_pozycja(i))
-            lblOdp[std::size_t(i)]->ustawKolorTekstu(Kolor::Czerwony);
+            lblOdp[std::size_t(i)]->Ustaw_kolor_tekstu(Kolor::Czerwony);
     }
 }
 
 void frmZobacz::Odswiez_pytanie()
 {
     for (int a = 0; a < LICZBA_ODPOWIEDZI; ++a)
-        Pokaz_z_flagi(szkielet.wiersze[std::size_t(a)], Odpowiedzi[NrPyt][a]);
+        Pokaz_z_flagi(m_szkielet.wiersze[std::size_t(a)], Odpowiedzi[NrPyt][a]);
     for (int i = 1; i <= LICZBA_POZYCJI; ++i)
-        lblPyt[std::size_t(i)]->ustawTlo(i == NrPyt ? Kolor::Zolty : Kolor::Zielony);
+        lblPyt[std::size_t(i)]->Ustaw_tlo(i == NrPyt ? Kolor::Zolty : Kolor::Zielony);
     Ustaw_nawigacje();
 }

@@ -31,7 +31,7 @@ private:
     // The window with the explanation of the question at NrPyt.
     bool Pokaz_objasnienie();
 
-    Szkielet szkielet;
+    Szkielet m_szkielet;
     Etykieta *lblBlad = nullptr;
     Etykieta *lblGood = nullptr;
     Etykieta *lblTekst = nullptr;
