@@ -43,34 +43,24 @@ frmErklarung *frmErklarung::Otworz(QWidget *ekran, int nr, const QString &litery
     Zamknij(ekran);
     const std::optional<Objasnienie> objasnienie = Czytaj_objasnienie(PLIK_OBJASNIEN, nr);
     auto *okno = new frmErklarung(ekran, nr, litery, objasnienie ? &*objasnienie : nullptr);
-    Wysrodkuj_nad(okno, ekran);
-    okno->show();
-    okno->activateWindow();
+    Pokaz_nad(okno, ekran);
     return okno;
 }
 
 void frmErklarung::Zamknij(QWidget *ekran)
 {
-    if (frmErklarung *okno = Otwarte(ekran))
-        okno->close();
+    Zamknij_nad<frmErklarung>(ekran);
 }
 
 frmErklarung *frmErklarung::Otwarte(const QWidget *ekran)
 {
-    for (auto *okno : ekran->findChildren<frmErklarung *>(Qt::FindDirectChildrenOnly)) {
-        if (okno->isVisible())
-            return okno;
-    }
-    return nullptr;
+    return Otwarte_nad<frmErklarung>(ekran);
 }
 
 frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
                            const Objasnienie *objasnienie)
-    : QWidget(ekranPod),
-      m_ekran(ekranPod)
+    : OknoNad(ekranPod, QStringLiteral("frmErklarung"))
 {
-    setObjectName(QStringLiteral("frmErklarung"));
-    setAttribute(Qt::WA_DeleteOnClose);
     Ustaw_okno(this, SZEROKOSC, WYSOKOSC, QStringLiteral("Tamvik B - Erklärung"));
 
     // Blue on blue, the window would melt into the screen below without its frame.
@@ -120,8 +110,6 @@ frmErklarung::frmErklarung(QWidget *ekranPod, int nr, const QString &litery,
                        }}});
 
     Nazwij_kontrolki(this);
-    // Leaving the screen below takes the window with it.
-    ekranPod->installEventFilter(this);
 }
 
 void frmErklarung::cmdZamknij_Click()
@@ -129,26 +117,8 @@ void frmErklarung::cmdZamknij_Click()
     close();
 }
 
-void frmErklarung::keyPressEvent(QKeyEvent *zdarzenie)
-{
-    // A key of the window's own is not passed on: the screen below must not see it.
-    if (!m_klawisze.Nacisnij(zdarzenie))
-        QWidget::keyPressEvent(zdarzenie);
-}
-
 void frmErklarung::closeEvent(QCloseEvent *zdarzenie)
 {
     Przestan_czytac(this);
-    // The screen below gets the keys again, with the focus where it left it.
-    if (m_ekran && m_ekran->isVisible())
-        m_ekran->activateWindow();
-    QWidget::closeEvent(zdarzenie);
-}
-
-bool frmErklarung::eventFilter(QObject *obiekt, QEvent *zdarzenie)
-{
-    // Not when the desktop hides it (minimised): the screen is still there.
-    if (obiekt == m_ekran && zdarzenie->type() == QEvent::Hide && !zdarzenie->spontaneous())
-        close();
-    return QWidget::eventFilter(obiekt, zdarzenie);
+    OknoNad::closeEvent(zdarzenie);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Klawisz.h"
+#include "OknoNad.h"
 #include "Wyglad.h"
-
-#include <QPointer>
-#include <QWidget>
 
 struct Objasnienie;
 
@@ -12,7 +9,7 @@ struct Objasnienie;
 // correct letters, why they are right and the rule they rest on, from erklaerungen.txt in
 // the working directory. Not modal: the screen below keeps its state and keeps working,
 // and paging it or leaving it closes the window.
-class frmErklarung final : public QWidget
+class frmErklarung final : public OknoNad
 {
     Q_OBJECT
 public:
@@ -26,23 +23,19 @@ public:
     static frmErklarung *Otwarte(const QWidget *ekran);
 
 protected:
-    void keyPressEvent(QKeyEvent *zdarzenie) override;
     void closeEvent(QCloseEvent *zdarzenie) override;
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
     frmErklarung(QWidget *ekran, int nr, const QString &litery, const Objasnienie *objasnienie);
 
     void cmdZamknij_Click();
 
-    QPointer<QWidget> m_ekran; // the screen that opened the window
     Etykieta *lblRamka = nullptr;
     Etykieta *lblNumer = nullptr;
     Etykieta *lblLitery = nullptr;
     Etykieta *lblErklarung = nullptr;
     Etykieta *lblQuelle = nullptr;
     Przycisk *cmdZamknij = nullptr;
-    TabelaKlawiszy m_klawisze;
 };
 
 // Shown in place of the explanation when the file has none for the record.

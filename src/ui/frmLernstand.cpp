@@ -99,33 +99,23 @@ frmLernstand *frmLernstand::Otworz(QWidget *ekran)
 {
     Zamknij(ekran);
     auto *okno = new frmLernstand(ekran);
-    Wysrodkuj_nad(okno, ekran);
-    okno->show();
-    okno->activateWindow();
+    Pokaz_nad(okno, ekran);
     return okno;
 }
 
 void frmLernstand::Zamknij(QWidget *ekran)
 {
-    if (frmLernstand *okno = Otwarte(ekran))
-        okno->close();
+    Zamknij_nad<frmLernstand>(ekran);
 }
 
 frmLernstand *frmLernstand::Otwarte(const QWidget *ekran)
 {
-    for (auto *okno : ekran->findChildren<frmLernstand *>(Qt::FindDirectChildrenOnly)) {
-        if (okno->isVisible())
-            return okno;
-    }
-    return nullptr;
+    return Otwarte_nad<frmLernstand>(ekran);
 }
 
 frmLernstand::frmLernstand(QWidget *ekranPod)
-    : QWidget(ekranPod),
-      m_ekran(ekranPod)
+    : OknoNad(ekranPod, QStringLiteral("frmLernstand"))
 {
-    setObjectName(QStringLiteral("frmLernstand"));
-    setAttribute(Qt::WA_DeleteOnClose);
     Ustaw_okno(this, SZEROKOSC, WYSOKOSC, QStringLiteral("Tamvik B - Lernstand"));
 
     // Blue on blue, the window would melt into the screen below without its frame.
@@ -154,8 +144,6 @@ frmLernstand::frmLernstand(QWidget *ekranPod)
                       {Qt::Key_Escape, cmdZamknij}});
 
     Nazwij_kontrolki(this);
-    // Leaving the screen below takes the window with it.
-    ekranPod->installEventFilter(this);
 }
 
 // The headings and one row per range: number, title, questions, right first time, on the list.
@@ -247,27 +235,4 @@ void frmLernstand::Pokaz_podsumowanie()
 void frmLernstand::cmdZamknij_Click()
 {
     close();
-}
-
-void frmLernstand::keyPressEvent(QKeyEvent *zdarzenie)
-{
-    // A key of the window's own is not passed on: the screen below must not see it.
-    if (!m_klawisze.Nacisnij(zdarzenie))
-        QWidget::keyPressEvent(zdarzenie);
-}
-
-void frmLernstand::closeEvent(QCloseEvent *zdarzenie)
-{
-    // The screen below gets the keys again, with the focus where it left it.
-    if (m_ekran && m_ekran->isVisible())
-        m_ekran->activateWindow();
-    QWidget::closeEvent(zdarzenie);
-}
-
-bool frmLernstand::eventFilter(QObject *obiekt, QEvent *zdarzenie)
-{
-    // Not when the desktop hides it (minimised): the screen is still there.
-    if (obiekt == m_ekran && zdarzenie->type() == QEvent::Hide && !zdarzenie->spontaneous())
-        close();
-    return QWidget::eventFilter(obiekt, zdarzenie);
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "Klawisz.h"
+#include "OknoNad.h"
 #include "Wyglad.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <array>
 
@@ -13,7 +10,7 @@
 // tests of the run, the numbers on the Fehlerliste and whether the candidate is ready,
 // as they stand when it opens. The range titles come from bereiche.txt in the working
 // directory, read each time it opens. Not modal; leaving the screen below closes it.
-class frmLernstand final : public QWidget
+class frmLernstand final : public OknoNad
 {
     Q_OBJECT
 public:
@@ -24,11 +21,6 @@ public:
     // The window open over `ekran`, or nullptr.
     static frmLernstand *Otwarte(const QWidget *ekran);
 
-protected:
-    void keyPressEvent(QKeyEvent *zdarzenie) override;
-    void closeEvent(QCloseEvent *zdarzenie) override;
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
-
 private:
     explicit frmLernstand(QWidget *ekran);
 
@@ -38,7 +30,6 @@ private:
     void Pokaz_podsumowanie();
     void cmdZamknij_Click();
 
-    QPointer<QWidget> m_ekran; // the screen that opened the window
     Etykieta *lblRamka = nullptr;
     Etykieta *lblTytul = nullptr;
     std::array<Etykieta *, 4> lblNaglowek{};
@@ -52,7 +43,6 @@ private:
     Etykieta *lblGotowosc = nullptr;
     Etykieta *lblUwaga = nullptr;
     Przycisk *cmdZamknij = nullptr;
-    TabelaKlawiszy m_klawisze;
 };
 
 // The sentence on readiness, with the rule it follows.
