@@ -5,7 +5,6 @@
 #include "bank/Objasnienia.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include <optional>
 

@@ -4,9 +4,7 @@
 #include "bank/Tytuly.h"
 #include "exam/Postep.h"
 
-#include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 
 namespace {
 
